@@ -1,0 +1,31 @@
+#include "entry/output_file.h"
+
+#include <locale>
+
+namespace qarvo::entry {
+
+bool OutputFile::open(const std::string& path) {
+    close();
+    path_ = path;
+    out_.imbue(std::locale::classic());
+    out_.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
+    return out_.is_open();
+}
+
+void OutputFile::close() {
+    if (out_.is_open())
+        out_.close();
+}
+
+void OutputFile::line(std::string_view text) {
+    out_ << text << '\n';
+}
+
+void OutputFile::emptyLines(int n) {
+    for (int i = 0; i < n; ++i)
+        out_ << '\n';
+}
+
+void OutputFile::write(std::string_view text) { out_ << text; }
+
+} // namespace qarvo::entry

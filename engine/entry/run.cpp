@@ -1,0 +1,127 @@
+#include "entry/run.h"
+
+#include "entry/run_analysis.h"
+#include "entry/run_header.h"
+#include "format/fixed_format.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace qarvo::entry {
+
+namespace {
+
+constexpr std::size_t kRecordWidth = 80;
+const char* const kChartFile = "CHART.DAT";
+const char* const kTzDiameterFile = "TZDIAM.DAT";
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void reportControlFileProblem(const NamesFileResult& result) {
+    if (result.notesFile.empty())
+        return;
+    OutputFile notes(result.notesFile);
+    if (!notes.isOpen())
+        return;
+    notes.line(format::blanks(5) + "*********************ERROR**********************");
+    notes.line(format::blanks(5) + "THE RUN CONTROL FILE names.dat HAS " + std::to_string(result.linesRead) +
+               " OF ITS 10 LINES; THE ANALYSIS WAS NOT PERFORMED.");
+}
+
+// Opens the nine run files in the order of the run; reports the first that
+// cannot be opened in the run notes file when that one is open.
+bool openRunFiles(RunContext& run) {
+    const NamesFile& n = run.names;
+    run.dataText = readWholeFile(n.dataFile);
+    struct Entry {
+        OutputFile& file;
+        const std::string& path;
+    };
+    const Entry outputs[] = {
+        {run.report, n.reportFile},         {run.plot, n.plotFile},
+        {run.notes, n.notesFile},           {run.tzListing, n.tzListingFile},
+        {run.qwListing, n.qwListingFile},   {run.tzCurves, n.tzCurveFile},
+        {run.qwCurves, n.qwCurveFile},      {run.loadDistribution, n.loadDistributionFile},
+    };
+    for (const Entry& e : outputs) {
+        if (!e.file.open(e.path)) {
+            if (run.notes.isOpen())
+                run.notes.line(format::blanks(5) + "ERROR: THE FILE " + e.path +
+                               " CANNOT BE OPENED; THE ANALYSIS WAS NOT PERFORMED.");
+            return false;
+        }
+    }
+    return true;
+}
+
+void foldScratchFiles(RunContext& run) {
+    run.qwListing.close();
+    run.tzCurves.close();
+    run.qwCurves.close();
+    run.loadDistribution.close();
+    appendRecords(run.names.qwListingFile, run.tzListing);
+    for (const std::string& source : {run.names.tzCurveFile, std::string(kTzDiameterFile),
+                                      run.names.qwCurveFile, run.names.loadDistributionFile})
+        appendRecords(source, run.plot);
+}
+
+} // namespace
+
+std::tm localNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+void RunContext::noteAndReport(const std::string& text) {
+    notes.line(text);
+    report.line(text);
+}
+
+void appendRecords(const std::string& source, OutputFile& target) {
+    std::ifstream in(source, std::ios::binary);
+    std::string line;
+    while (in && std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        target.line(format::fixedRecord(line, kRecordWidth));
+    }
+}
+
+ResultCode performRun(const std::string& namesFile, const Clock& clock) {
+    const NamesFileResult control = readNamesFile(namesFile);
+    if (!control.names) {
+        reportControlFileProblem(control);
+        return ResultCode::ControlFile;
+    }
+    RunContext run;
+    run.names = *control.names;
+    // A curve-count file left by an earlier run must not reach this run's
+    // plot data file; the load-settlement passes write it anew.
+    std::remove(kTzDiameterFile);
+    run.chart.open(kChartFile);
+    if (!openRunFiles(run))
+        return ResultCode::ControlFile;
+
+    writeBanner(run.report, run.names.version);
+    writeBanner(run.tzListing, run.names.version);
+    writeFileNames(run.report, run.names);
+    const std::tm now = clock();
+    writeTimeStamp(run.report, now);
+    writeTimeStamp(run.tzListing, now);
+
+    const ResultCode code = runAnalysis(run);
+
+    foldScratchFiles(run);
+    return code;  // the context's destructor closes the remaining files
+}
+
+} // namespace qarvo::entry

@@ -1,0 +1,43 @@
+// Fixed-column text fields of the engine's report and result files.
+//
+// The notation follows the report's layout descriptions: nX blanks, Iw and
+// Iw.m integers, Fw.d fixed-point and Ew.d exponent-form reals (0.123E+02),
+// Aw text. A value that does not fit its field is written as w asterisks.
+// Every number is formatted without the C locale's help, so "." is the
+// decimal separator whatever LC_NUMERIC the host process has set.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qarvo::format {
+
+// nX: n blanks.
+std::string blanks(int n);
+
+// Iw: integer right-aligned in w columns; Iw.m with at least m digits.
+std::string intField(long long value, int width, int minDigits = 1);
+
+// Fw.d: fixed point with d decimals right-aligned in w columns.
+std::string fixedField(double value, int width, int decimals);
+
+// Ew.d: exponent form 0.ddddE+xx with d significant digits in w columns.
+std::string expField(double value, int width, int digits);
+
+// Aw: text in w columns, cut or padded with blanks on the right.
+std::string textField(std::string_view text, int width);
+
+// A text padded with blanks or cut to exactly width characters (80-character records).
+std::string fixedRecord(std::string_view text, std::size_t width);
+
+// List-directed output of a real: the shortest text that reads back as the
+// same double, with a leading blank as a free-format list item.
+std::string listReal(double value);
+
+// List-directed output of an integer with a leading blank.
+std::string listInt(long long value);
+
+// Text with trailing blanks removed.
+std::string trimRight(std::string_view text);
+
+} // namespace qarvo::format
