@@ -1,8 +1,12 @@
 #include "entry/run_analysis.h"
 
+#include "capacity/capacity_driver.h"
 #include "format/fixed_format.h"
 #include "input/data_file_reader.h"
+#include "input/input_messages.h"
+#include "input/interpret_project.h"
 #include "input/project_input.h"
+#include "report/input_echo.h"
 
 namespace qarvo::entry {
 
@@ -27,16 +31,25 @@ ResultCode runAnalysis(RunContext& run) {
         return ResultCode::DataFile;
     }
     input::DataFileReader reader(*run.dataText);
+    input::ProjectInput read;
     try {
-        const input::ProjectInput project = input::readProject(reader);
-        (void)project;
+        read = input::readProject(reader);
     } catch (const input::DataFileError& e) {
         reportDataFileError(run,
                             " AT LINE " + std::to_string(e.line()) + ", ITEM " + std::to_string(e.item()) + ":",
                             e.what());
         return ResultCode::DataFile;
     }
-    return ResultCode::Normal;
+    const input::Interpretation interpretation = input::interpretProject(read);
+    const input::Project& project = interpretation.project;
+    for (const std::string& warning : interpretation.warnings)
+        run.notes.line(blanks(5) + "WARNING: " + warning);
+    report::writeInputEcho(run.report, project);
+    if (input::proposedDepthBelowProfile(project))
+        for (const std::string& line : input::proposedDepthWarningLines())
+            run.noteAndReport(line.empty() ? line : blanks(5) + line);
+    capacity::NoFollowUp followUp;
+    return capacity::runCapacityAnalysis(project, run, followUp);
 }
 
 } // namespace qarvo::entry

@@ -117,4 +117,9 @@ std::string trimRight(std::string_view text) {
     return std::string(last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1));
 }
 
+std::string trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    return first == std::string_view::npos ? std::string() : trimRight(text.substr(first));
+}
+
 } // namespace qarvo::format

@@ -39,5 +39,7 @@ std::string listInt(long long value);
 
 // Text with trailing blanks removed.
 std::string trimRight(std::string_view text);
+// Text with leading and trailing blanks removed.
+std::string trim(std::string_view text);
 
 } // namespace qarvo::format
