@@ -118,4 +118,18 @@ void DataFileReader::checkCount(int value, int low, int high, std::string_view w
                                 std::to_string(low) + " to " + std::to_string(high));
 }
 
+void DataFileReader::checkRange(double value, double low, double high, std::string_view what,
+                                std::string_view unit) const {
+    if (value >= low && value <= high)
+        return;
+    const auto text = [](double v) {
+        char buffer[32];
+        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+        return std::string(buffer, ec == std::errc() ? end : buffer);
+    };
+    throw DataFileError(last_.line, last_.item,
+                        "the " + std::string(what) + " is " + text(value) + "; it must be from " + text(low) +
+                            " to " + text(high) + " " + std::string(unit));
+}
+
 } // namespace qarvo::input

@@ -39,6 +39,9 @@ public:
 
     // Refuses a count read from the file that lies outside [low, high].
     void checkCount(int value, int low, int high, std::string_view what) const;
+    // Refuses a value read from the file that lies outside [low, high]; the
+    // message gives the range in `unit`.
+    void checkRange(double value, double low, double high, std::string_view what, std::string_view unit) const;
 
 private:
     struct Word {

@@ -249,6 +249,15 @@ void interpretLayers(const ProjectInput& in, const UnitFactors& f, Project& proj
                                        [](const Layer& layer) { return isRockLayer(layer.type); }));
 }
 
+// A factor of safety divides the ultimate capacity: one that is not
+// positive is replaced by 1.
+double positiveFactorOfSafety(double factor, const std::string& of, std::vector<std::string>& warnings) {
+    if (factor > 0.0)
+        return factor;
+    warnings.push_back("THE FACTOR OF SAFETY FOR " + of + " IS NOT POSITIVE; 1 IS USED");
+    return 1.0;
+}
+
 } // namespace
 
 Interpretation interpretProject(const ProjectInput& in) {
@@ -262,8 +271,8 @@ Interpretation interpretProject(const ProjectInput& in) {
     p.waterTable_ft = in.profile.WTD * f.length;
     p.designLoad_tons = in.profile.designControl * f.force;
     p.proposedDepth_ft = in.profile.designControl * f.length;
-    p.FST = in.profile.FST;
-    p.FSB = in.profile.FSB;
+    p.FST = positiveFactorOfSafety(in.profile.FST, "SIDE FRICTION", result.warnings);
+    p.FSB = positiveFactorOfSafety(in.profile.FSB, "BASE", result.warnings);
     if (in.control.IPENT >= 1)
         p.varyLength = interpretVaryLength(in, f);
     if (in.control.IChart >= 1)

@@ -5,6 +5,18 @@ namespace qarvo::input {
 
 namespace {
 
+// The deepest profile and shaft the engine analyses, in the project's
+// units, and the largest diameter: they bound the depth walk.
+struct Limits {
+    double depth;
+    double diameter;
+    const char* lengthUnit;
+};
+constexpr Limits kEnglishLimits{1000.0, 50.0, "ft"};
+constexpr Limits kSILimits{300.0, 15.0, "m"};
+
+const Limits& limitsOf(UnitSystem units) { return units == UnitSystem::SI ? kSILimits : kEnglishLimits; }
+
 void readControl(DataFileReader& r, ControlRecord& c) {
     r.beginRecord();
     c.METHOD = r.readInt("design control METHOD");
@@ -20,10 +32,12 @@ void readControl(DataFileReader& r, ControlRecord& c) {
     c.PrintTZCurves = r.readInt("additional t-z curves switch PrintTZCurves");
 }
 
-void readShaft(DataFileReader& r, ShaftRecord& s) {
+void readShaft(DataFileReader& r, ShaftRecord& s, const Limits& limits) {
     r.beginRecord();
     s.DSTART = r.readReal("minimum shaft diameter DSTART");
+    r.checkRange(s.DSTART, 0.001, limits.diameter, "minimum shaft diameter DSTART", limits.lengthUnit);
     s.DIALIM = r.readReal("maximum shaft diameter DIALIM");
+    r.checkRange(s.DIALIM, 0.0, limits.diameter, "maximum shaft diameter DIALIM", limits.lengthUnit);
     s.RATIO = r.readReal("base to shaft diameter ratio RATIO");
     s.BELANGL = r.readReal("angle of bell BELANGL");
     s.TOPLENG = r.readReal("ignored top portion TOPLENG");
@@ -31,12 +45,14 @@ void readShaft(DataFileReader& r, ShaftRecord& s) {
     s.EPILE = r.readReal("concrete modulus EPILE");
 }
 
-void readProfile(DataFileReader& r, ProfileRecord& p) {
+void readProfile(DataFileReader& r, ProfileRecord& p, int METHOD, const Limits& limits) {
     r.beginRecord();
     p.layerCount = r.readInt("number of layers");
     r.checkCount(p.layerCount, 0, kMaxLayers, "number of layers");
     p.WTD = r.readReal("water table depth WTD");
     p.designControl = r.readReal("design load or shaft length");
+    if (METHOD != 1)
+        r.checkRange(p.designControl, 0.0, limits.depth, "shaft length", limits.lengthUnit);
     p.FST = r.readReal("factor of safety for side friction FST");
     p.FSB = r.readReal("factor of safety for base FSB");
 }
@@ -144,12 +160,13 @@ void readLayerEnd(DataFileReader& r, int type, LayerEnd& e) {
     }
 }
 
-LayerRecord readLayer(DataFileReader& r) {
+LayerRecord readLayer(DataFileReader& r, const Limits& limits) {
     LayerRecord layer;
     r.beginRecord();
     layer.type = r.readInt("soil type code");
     r.checkCount(layer.type, 1, 9, "soil type code");
     layer.bottomDepth = r.readReal("depth of the layer bottom");
+    r.checkRange(layer.bottomDepth, 0.0, limits.depth, "depth of the layer bottom", limits.lengthUnit);
     for (LayerEnd& end : layer.ends)
         readLayerEnd(r, layer.type, end);
     if (layer.type == 1) {
@@ -175,8 +192,9 @@ ProjectInput readProject(DataFileReader& r) {
     r.checkCount(units, 1, 2, "unit system");
     p.units = static_cast<UnitSystem>(units);
     readControl(r, p.control);
-    readShaft(r, p.shaft);
-    readProfile(r, p.profile);
+    const Limits& limits = limitsOf(p.units);
+    readShaft(r, p.shaft, limits);
+    readProfile(r, p.profile, p.control.METHOD, limits);
     if (p.control.IPENT >= 1) {
         r.beginRecord();
         p.varyLength.PDMIN = r.readReal("minimum shaft length PDMIN");
@@ -185,7 +203,7 @@ ProjectInput readProject(DataFileReader& r) {
     if (p.control.IChart >= 1)
         readChart(r, p.chart);
     for (int k = 0; k < p.profile.layerCount; ++k)
-        p.layers.push_back(readLayer(r));
+        p.layers.push_back(readLayer(r, limits));
     if (p.control.PrintTZCurves == 1) {
         r.beginRecord();
         const int count = r.readInt("number of additional t-z depths");

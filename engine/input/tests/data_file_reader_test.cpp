@@ -107,6 +107,8 @@ TEST(ReadProject, RefusesCountsThatWouldOverrunTheTables) {
         {"41 10 50 2 3\n", "number of layers is 41; it must be 0 to 40"},
         {"-1 10 50 2 3\n", "number of layers is -1"},
         {"1 10 50 2 3\n10 20 \n", "soil type code is 10; it must be 1 to 9"},
+        {"1 10 50 2 3\n1 5000 \n", "depth of the layer bottom is 5000; it must be from 0 to 1000 ft"},
+        {"1 10 5000 2 3\n", "shaft length is 5000; it must be from 0 to 1000 ft"},
     };
     for (const Case& c : cases) {
         DataFileReader r(head + c.rest);
@@ -116,6 +118,15 @@ TEST(ReadProject, RefusesCountsThatWouldOverrunTheTables) {
         } catch (const DataFileError& e) {
             EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
         }
+    }
+    DataFileReader noDiameter("T\n2 \n2 1 1 1 0 2 0 0 0 0 0\n0 3 0 0 0 0 3600000\n");
+    try {
+        readProject(noDiameter);
+        ADD_FAILURE() << "a shaft without diameter was read";
+    } catch (const DataFileError& e) {
+        EXPECT_EQ(e.line(), 4);
+        EXPECT_EQ(e.item(), 1);
+        EXPECT_NE(std::string(e.what()).find("from 0.001 to 15 m"), std::string::npos) << e.what();
     }
     DataFileReader settlements("T\n1 \n2 1 1 1 0 2 0 1 0 0 0\n3 3 0 0 0 0 3600000\n0 10 50 2 3\n0 0 0 11\n");
     EXPECT_THROW(readProject(settlements), DataFileError);

@@ -394,3 +394,14 @@ TEST(InterpretProject, LayerBottomNotBelowItsTopIsReported) {
               "LAYER HAS NO THICKNESS");
     EXPECT_EQ(result.project.layers[2].top_ft, 10.0);
 }
+
+TEST(InterpretProject, FactorsOfSafetyThatAreNotPositiveBecomeOne) {
+    ProjectInput input = projectWith({clayRecord(40, 1000, 1000)});
+    input.profile.FST = 0.0;
+    input.profile.FSB = -2.0;
+    const Interpretation result = interpretProject(input);
+    EXPECT_EQ(result.project.FST, 1.0);
+    EXPECT_EQ(result.project.FSB, 1.0);
+    ASSERT_EQ(result.warnings.size(), 2u);
+    EXPECT_EQ(result.warnings[0], "THE FACTOR OF SAFETY FOR SIDE FRICTION IS NOT POSITIVE; 1 IS USED");
+}

@@ -1,0 +1,208 @@
+#include "settlement/load_settlement.h"
+
+#include "format/fixed_format.h"
+#include "settlement/linear_interpolation.h"
+#include "settlement/settlement_units.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace qarvo::settlement {
+
+namespace {
+
+// The first twelve assumed tip movements (in). The last three are 1 %,
+// 2.5 % and 5 % of the diameter, each raised to 1.25 times the movement
+// before it when it falls below that (so 0.625 in at least for the first).
+constexpr std::array<double, 12> kFixedTipMovements_in{
+    0.00001, 0.00005, 0.0001, 0.005, 0.0075, 0.01, 0.025, 0.05, 0.075, 0.1, 0.25, 0.5};
+constexpr std::array<double, 3> kLargeTipMovementsOverD{0.01, 0.025, 0.05};
+constexpr double kNextTipMovementRatio = 1.25;
+
+std::string passName(CurveKind kind) {
+    return std::string(curveKindName(kind)) + " pass";
+}
+
+// Warns about every quantity that would leave the shaft without a finite
+// load-settlement curve; true when there is none.
+bool shaftCanBeAnalysed(const LoadTransferInput& input, double E_psi, std::size_t segments,
+                        CurveKind kind, capacity::Warnings& warnings) {
+    const std::string consequence =
+        "leaves the " + passName(kind) + " without a load-settlement curve";
+    const std::size_t before = warnings.size();
+    if (!(input.D_in > 0.0))
+        capacity::warnValue(warnings, "stem diameter", input.D_in, "in", consequence);
+    if (!(input.L_in > 0.0))
+        capacity::warnValue(warnings, "shaft length", input.L_in, "in", consequence);
+    if (!(E_psi > 0.0))
+        capacity::warnValue(warnings, "concrete modulus", E_psi, "psi", consequence);
+    if (segments == 0)
+        capacity::warnValue(warnings, "number of computation depths", 0.0, "", consequence);
+    return warnings.size() == before;
+}
+
+void warnUnsettledSegments(const ShaftSolution& solution, int maxEvaluations, CurveKind kind,
+                           capacity::Warnings& warnings) {
+    for (const SegmentSolution& segment : solution.segments)
+        if (!segment.converged)
+            warnings.push_back(
+                passName(kind) + ", tip movement" + format::listReal(solution.tipMovement_in) +
+                " in: the segment with its midpoint at" + format::listReal(segment.midDepth_in) +
+                " in depth did not settle within " + std::to_string(maxEvaluations) +
+                " evaluations; its last estimate is used");
+}
+
+bool isFinite(const LoadSettlementResult& row) {
+    return std::isfinite(row.topLoad_lb) && std::isfinite(row.topMovement_in) &&
+           std::isfinite(row.tipLoad_lb) && std::isfinite(row.tipMovement_in);
+}
+
+// One segment: iterates its midpoint movement from the movement at its
+// bottom until two estimates differ by no more than the tolerance.
+SegmentSolution solveSegment(const ShaftModel& shaft, int k, double P_lb, double W_in,
+                             const SegmentIteration& iteration) {
+    const double seg_in = shaft.segment_in;
+    SegmentSolution s;
+    s.bottomDepth_in = shaft.L_in - (k - 1) * seg_in;
+    s.midDepth_in = shaft.L_in - (k - 0.5) * seg_in;
+    s.topDepth_in = shaft.L_in - k * seg_in;
+    s.bottomLoad_lb = P_lb;
+    s.bottomMovement_in = W_in;
+    const double AE_lb = shaft.stiffness.at_lb(s.midDepth_in);
+    const bool shedsLoad = s.midDepth_in >= iteration.topExclusion_in;
+    double z_in = W_in;
+    for (s.evaluations = 1;; ++s.evaluations) {
+        const double t_psi =
+            shedsLoad ? transferAt_psi(shaft.sideCurves, s.midDepth_in, z_in) : 0.0;
+        const double dP_lb = t_psi * kPerimeterPi * shaft.D_in * seg_in;
+        const double Ptop_lb = P_lb + dP_lb;
+        const double Pmid_lb = P_lb + 0.5 * dP_lb;
+        // The midpoint moves by the shortening of the lower half under the
+        // mean of its end loads.
+        const double zNew_in = W_in + ((P_lb + Ptop_lb) / 2.0 + P_lb) * (0.25 * seg_in) / AE_lb;
+        s.converged = std::fabs(zNew_in - z_in) <= kMidpointMovementTolerance_in;
+        if (s.converged || s.evaluations >= iteration.maxEvaluations) {
+            s.midMovement_in = z_in;
+            s.unitTransfer_psi = t_psi;
+            s.loadTransfer_lb = dP_lb;
+            s.midLoad_lb = Pmid_lb;
+            s.topLoad_lb = Ptop_lb;
+            s.shortening_in = seg_in * Pmid_lb / AE_lb;
+            s.topMovement_in = W_in + s.shortening_in;
+            return s;
+        }
+        z_in = zNew_in;
+    }
+}
+
+} // namespace
+
+double concreteModulus_psi(double EPILE, input::UnitSystem units) {
+    return units == input::UnitSystem::SI ? EPILE / kKPaPerPsi : EPILE;
+}
+
+double AxialStiffnessTable::at_lb(double depth_in) const {
+    const AxialStiffnessPoint& stem = points[0];
+    const AxialStiffnessPoint& bellTop = points[1];
+    const AxialStiffnessPoint& base = points[2];
+    if (depth_in <= bellTop.depth_in)
+        return linear(stem.depth_in, stem.AE_lb, bellTop.depth_in, bellTop.AE_lb, depth_in);
+    return linear(bellTop.depth_in, bellTop.AE_lb, base.depth_in, base.AE_lb, depth_in);
+}
+
+AxialStiffnessTable axialStiffnessTable(double E_psi, double D_in, double Db_in, double L_in,
+                                        double bellZoneTop_in) {
+    const double stem_lb = E_psi * kQuarterPi * D_in * D_in;
+    const double base_lb = E_psi * kQuarterPi * Db_in * Db_in;
+    return {{{{0.0, stem_lb}, {bellZoneTop_in, stem_lb}, {L_in, base_lb}}}};
+}
+
+TipMovementSet tipMovements_in(double D_in) {
+    TipMovementSet w{};
+    std::copy(kFixedTipMovements_in.begin(), kFixedTipMovements_in.end(), w.begin());
+    std::size_t i = kFixedTipMovements_in.size();
+    for (double ratio : kLargeTipMovementsOverD) {
+        const double byDiameter_in = ratio * D_in;
+        w[i] = byDiameter_in < w[i - 1] ? kNextTipMovementRatio * w[i - 1] : byDiameter_in;
+        ++i;
+    }
+    return w;
+}
+
+double ShaftSolution::topLoad_lb() const {
+    return segments.empty() ? tipLoad_lb : segments.back().topLoad_lb;
+}
+
+double ShaftSolution::topMovement_in() const {
+    return segments.empty() ? tipMovement_in : segments.back().topMovement_in;
+}
+
+ShaftSolution solveShaft(const ShaftModel& shaft, double tipMovement_in, double tipLoad_lb,
+                         const SegmentIteration& iteration) {
+    ShaftSolution solution{tipMovement_in, tipLoad_lb, {}};
+    double P_lb = tipLoad_lb;
+    double W_in = tipMovement_in;
+    for (int k = 1; k <= shaft.segmentCount; ++k) {
+        const SegmentSolution segment = solveSegment(shaft, k, P_lb, W_in, iteration);
+        P_lb = segment.topLoad_lb;
+        W_in = segment.topMovement_in;
+        solution.segments.push_back(segment);
+    }
+    return solution;
+}
+
+entry::ResultCode LoadSettlementPass::resultCode() const {
+    return rangeError ? rangeError->code : entry::ResultCode::Normal;
+}
+
+LoadSettlementPass runLoadSettlementPass(const capacity::CaseResult& shaftCase,
+                                         const LoadSettlementSettings& settings) {
+    LoadSettlementPass pass;
+    pass.kind = settings.kind;
+    const LoadTransferInput input = loadTransferInput(shaftCase);
+    SideCurveSet side = buildSideCurves(input, settings.kind);
+    if (side.error) {
+        pass.rangeError = std::move(side.error);
+        return pass;
+    }
+    TipCurveResult tip = buildTipCurve(input, settings.kind);
+    if (tip.error) {
+        pass.rangeError = std::move(tip.error);
+        return pass;
+    }
+    const double E_psi = concreteModulus_psi(settings.EPILE, settings.units);
+    const std::size_t segments = input.sideTable.size();
+    if (!shaftCanBeAnalysed(input, E_psi, segments, settings.kind, pass.warnings))
+        return pass;
+
+    const double bellZone_ft = shaftCase.shaft.bellHeight_ft + settings.ignoredBottom_ft;
+    pass.shaft = {std::move(side.curves),
+                  tip.curve,
+                  axialStiffnessTable(E_psi, input.D_in, input.Db_in, input.L_in,
+                                      inches(shaftCase.length_ft - bellZone_ft)),
+                  input.D_in,
+                  input.L_in,
+                  static_cast<int>(segments),
+                  input.L_in / static_cast<double>(segments)};
+    pass.tipMovements = tipMovements_in(input.D_in);
+    const SegmentIteration iteration{inches(settings.ignoredTop_ft)};
+    for (double w_in : pass.tipMovements) {
+        ShaftSolution solution =
+            solveShaft(pass.shaft, w_in, tipLoad_lb(pass.shaft.tipCurve, w_in), iteration);
+        warnUnsettledSegments(solution, iteration.maxEvaluations, settings.kind, pass.warnings);
+        pass.rows.push_back({solution.topLoad_lb(), solution.topMovement_in(), solution.tipLoad_lb,
+                             solution.tipMovement_in});
+        pass.solutions.push_back(std::move(solution));
+    }
+    if (!std::all_of(pass.rows.begin(), pass.rows.end(), isFinite)) {
+        pass.warnings.push_back("the " + passName(settings.kind) +
+                                " gives no finite load-settlement curve; check the concrete "
+                                "modulus and the shaft dimensions");
+        pass.rows.clear();
+        pass.solutions.clear();
+    }
+    return pass;
+}
+
+} // namespace qarvo::settlement

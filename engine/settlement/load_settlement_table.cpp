@@ -1,0 +1,43 @@
+#include "settlement/load_settlement_table.h"
+
+#include "format/fixed_format.h"
+#include "settlement/settlement_output.h"
+
+namespace qarvo::settlement {
+
+using format::blanks;
+using format::expField;
+using format::textField;
+
+namespace {
+
+// (11X,A3,13X,A3,14X,A3,12X,A3): load, movement, load, movement.
+std::string unitLine(input::UnitSystem units) {
+    const bool si = units == input::UnitSystem::SI;
+    const std::string load = si ? "KN." : "TON";
+    const std::string movement = si ? " M." : "IN.";
+    return blanks(11) + textField(load, 3) + blanks(13) + textField(movement, 3) + blanks(14) +
+           textField(load, 3) + blanks(12) + textField(movement, 3);
+}
+
+// (E17.4,3E16.4)
+std::string row(const LoadSettlementOutput& r) {
+    return expField(r.topLoad, 17, 4) + expField(r.topMovement, 16, 4) +
+           expField(r.tipLoad, 16, 4) + expField(r.tipMovement, 16, 4);
+}
+
+} // namespace
+
+void writeLoadSettlementTable(entry::OutputFile& report, CurveKind kind, input::UnitSystem units,
+                              const std::vector<LoadSettlementResult>& rows) {
+    report.emptyLines(2);
+    report.line(blanks(8) + std::string(resultTitle(kind)));
+    report.line();
+    report.line(blanks(8) + "TOP  LOAD     TOP MOVEMENT       TIP LOAD  " + blanks(4) +
+                "TIP  MOVEMENT");
+    report.line(unitLine(units));
+    for (const LoadSettlementResult& r : rows)
+        report.line(row(inOutputUnits(r, units)));
+}
+
+} // namespace qarvo::settlement

@@ -1,0 +1,168 @@
+// Normalised load-transfer curves of a drilled shaft in soil: the t-z curves
+// of side load transfer and the Q-w curve of the base, after Reese and
+// O'Neill (1988), "Drilled Shafts: Construction Procedures and Design
+// Methods" (FHWA-HI-88-042): the trend line through the load tests and the
+// upper and lower bounds of their range.
+//
+// Every curve is a fixed shape scaled on the movement axis by the shaft
+// diameter and on the load axis by an ultimate value from the capacity
+// computation: the unit side resistance fmax at the curve's depth, or the
+// ultimate tip resistance Qult. Sand layers (type 1) take the sand side
+// shape and every other type the clay shape; the base takes the sand-type
+// shape when the deepest layer of the profile is sand, gravelly sand or
+// gravel, and the clay-type shape otherwise.
+//
+// Units: lengths in inches, unit load transfer in psi, loads in pounds.
+//
+// Deviations, all guards against hand-made data:
+// - above the first computation depth the side resistance table is
+//   extrapolated from its first interval but never below zero;
+// - beyond the last point of the tip curve the tip load is held at its last
+//   value;
+// - an empty strength profile is treated as a curve depth beyond it (0 in).
+#pragma once
+
+#include "capacity/case_result.h"
+#include "entry/run_context.h"
+#include "settlement/curve_kind.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qarvo::settlement {
+
+inline constexpr int kCurvePoints = 10;
+using CurvePoints = std::array<double, kCurvePoints>;
+
+// One end of a layer in the strength profile: the ultimate unit side
+// resistance at the layer's top or bottom. Two points per layer, top of
+// layer 1 first.
+struct StrengthPoint {
+    double depth_in = 0.0;
+    double side_psi = 0.0;
+};
+using StrengthProfile = std::vector<StrengthPoint>;
+
+// The ultimate unit side resistance at every computation depth of the
+// shaft, from the first foot down to the tip.
+struct SideResistanceEntry {
+    double depth_in = 0.0;
+    double f_psi = 0.0;
+};
+using SideResistanceTable = std::vector<SideResistanceEntry>;
+
+// A layer of the profile with consistent bounds: every layer starts at the
+// bottom of the one above and is at least a little thick.
+struct CurveLayer {
+    int type = 0;
+    double top_in = 0.0;
+    double bottom_in = 0.0;
+};
+
+// What the curve builders take from the capacity computation of one case.
+struct LoadTransferInput {
+    double D_in = 0.0;    // stem diameter
+    double Db_in = 0.0;   // base diameter, D without a bell
+    double L_in = 0.0;    // shaft length (the tip depth)
+    double Qult_lb = 0.0; // ultimate tip resistance
+    std::vector<CurveLayer> layers;
+    StrengthProfile strengthProfile;
+    SideResistanceTable sideTable;
+};
+
+LoadTransferInput loadTransferInput(const capacity::CaseResult& shaftCase);
+
+// Layer bounds made consistent: each layer's top is the bottom of the layer
+// above, and a layer whose bottom is not below its top gets 0.1 in.
+std::vector<CurveLayer> consistentLayers(const std::vector<capacity::LayerStrength>& profile);
+
+// One t-z curve: unit load transfer t against local shaft movement z.
+struct LoadTransferCurve {
+    int id = 0; // 1-based position in the curve list
+    double depth_in = 0.0;
+    int soilType = 0;
+    double fmax_psi = 0.0;
+    CurvePoints z_in{};
+    CurvePoints t_psi{};
+};
+
+// The Q-w curve of the base: tip load Q against tip movement w.
+struct TipCurve {
+    int soilType = 0; // that of the deepest layer of the profile
+    CurvePoints w_in{};
+    CurvePoints Q_lb{};
+};
+
+// A curve that cannot be built because its depth lies beyond the strength
+// profile. The lines go to the report and, when alsoToRunNotes is set, to
+// the run notes; the pass ends with the result code.
+struct CurveRangeError {
+    entry::ResultCode code = entry::ResultCode::Normal;
+    std::vector<std::string> lines;
+    bool alsoToRunNotes = false;
+};
+
+struct SideCurveSet {
+    std::vector<LoadTransferCurve> curves;
+    std::optional<CurveRangeError> error; // the curves built before it stay
+};
+
+struct TipCurveResult {
+    TipCurve curve;
+    std::optional<CurveRangeError> error;
+};
+
+struct CurveDepth {
+    double depth_in = 0.0;
+    int soilType = 0;
+};
+
+// Five curve depths per layer: 12.01 in below the top (at the top in the
+// first layer), halfway between the top and the middle, the middle, halfway
+// between the middle and 0.01 in above the bottom, and 0.01 in above the
+// bottom.
+std::vector<CurveDepth> curveDepths(const std::vector<CurveLayer>& layers);
+
+// The strength profile's unit side resistance at a depth; none when the
+// depth lies 0.1 in or more below the profile's last point.
+std::optional<double> strengthProfileSide_psi(const StrengthProfile& profile, double depth_in);
+
+// The side resistance table's value at a depth: linear between the
+// computation depths around it, the deepest value below the tip.
+double sideTableSide_psi(const SideResistanceTable& table, double depth_in);
+
+// fmax of a curve at a depth: the side resistance table's value, or the
+// strength profile's for the last curve of the list; none beyond the
+// strength profile.
+std::optional<double> curveFmax_psi(const LoadTransferInput& input, double depth_in,
+                                    bool lastCurve);
+
+// The error of a curve depth beyond the strength profile (result code 2).
+CurveRangeError curveBeyondStrengthProfile(double depth_in);
+
+// The scaled side curve of a soil type at a depth.
+LoadTransferCurve sideCurve(int id, const CurveDepth& at, double fmax_psi, double D_in,
+                            CurveKind kind);
+
+// The five side curves of every layer; stops at a depth beyond the strength
+// profile.
+SideCurveSet buildSideCurves(const LoadTransferInput& input, CurveKind kind);
+
+// The tip curve; a tip below the strength profile (checked unless the
+// deepest layer is sand) is an error (result code 4).
+TipCurveResult buildTipCurve(const LoadTransferInput& input, CurveKind kind);
+
+// Unit load transfer of one curve at movement z; flat beyond its last point.
+double transferOnCurve_psi(const LoadTransferCurve& curve, double z_in);
+
+// Unit load transfer at any depth and movement z, interpolated in depth
+// between the curves above and below; the nearest curve alone above the
+// first and below the last.
+double transferAt_psi(const std::vector<LoadTransferCurve>& curves, double depth_in, double z_in);
+
+// Tip load at tip movement w; held at the last point beyond the curve.
+double tipLoad_lb(const TipCurve& curve, double w_in);
+
+} // namespace qarvo::settlement
