@@ -108,6 +108,12 @@ private:
         result.lengthIndex = c.lengthIndex;
         result.diameterIndex = c.diameterIndex;
         result.socketScale = socketScale;
+        result.weakRockModulusSum_tsf = weakRock_.rockCoreModulusSum_tsf();
+        result.weakRockModulusCount = weakRock_.rockCoreModulusCount();
+        // Below 0.00001 tons the side above the weak rock counts as not yet captured.
+        if (sideAboveWeakRock_tons_ < 0.00001)
+            sideAboveWeakRock_tons_ = profile.sideAtFirstWeakRock_tons();
+        result.sideAboveWeakRock_tons = sideAboveWeakRock_tons_;
         checkSoilBelowTip(project_, result, messages);
 
         report::writeShaftInformation(run_, project_, result);
@@ -137,6 +143,7 @@ private:
     CaseFollowUp& followUp_;
     WeakRockCase weakRock_;
     Efficiency best_;
+    double sideAboveWeakRock_tons_ = 0.0;
 };
 
 } // namespace

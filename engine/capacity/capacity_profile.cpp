@@ -105,6 +105,8 @@ CaseResult CapacityProfile::caseResult(double caseLength_ft) const {
         r.sideTable.push_back({static_cast<double>(k), depth(k).f_tsf});
     }
     r.strengthProfile = walk_.strength;
+    r.lastEffectiveStress_psf = walk_.lastEffectiveStress_psf;
+    r.lastStressDepth_ft = deepest_ft();
     if (rows == 0)
         return r;
     r.tipLayer = depth(rows).layer;
@@ -119,6 +121,13 @@ CaseResult CapacityProfile::caseResult(double caseLength_ft) const {
             {l.type, static_cast<double>(reached), cumulativeSide_tons_[static_cast<std::size_t>(std::min(reached, lastSide))]});
     }
     return r;
+}
+
+double CapacityProfile::sideAtFirstWeakRock_tons() const {
+    for (int k = 1; k <= deepest_ft(); ++k)
+        if (layerAt(k).type == input::kWeakRock)
+            return cumulativeSide_tons_[static_cast<std::size_t>(k)];
+    return 0.0;
 }
 
 } // namespace qarvo::capacity

@@ -39,6 +39,10 @@ public:
     // 1 .. floor(length + 0.001) and what the load-settlement analyses need.
     CaseResult caseResult(double caseLength_ft) const;
 
+    // The cumulative side resistance at the end of the first weak-rock
+    // increment of the walk; 0 without weak rock.
+    double sideAtFirstWeakRock_tons() const;
+
 private:
     int lastSideIncrement(int tipDepth_ft) const;
     double averagedTip_tons(int tipDepth_ft) const;

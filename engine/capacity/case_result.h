@@ -71,6 +71,17 @@ struct CaseResult {
     std::vector<LayerStrength> strengthProfile;  // every layer of the profile
     std::vector<SideResistancePoint> sideTable;  // 1 ft .. the tip
     std::vector<ShaftLayerReach> shaftLayers;    // layers the shaft reaches
+
+    // What the methods of a tip in intermediate geomaterial take from the walk:
+    // the effective vertical stress at the walk's deepest depth, the running
+    // sum and count of the weak-rock core moduli of the case, and the
+    // cumulative side resistance at the end of the first weak-rock increment
+    // the run met (captured once per run; 0 until then).
+    double lastEffectiveStress_psf = 0.0;
+    double lastStressDepth_ft = 0.0;
+    double weakRockModulusSum_tsf = 0.0;
+    int weakRockModulusCount = 0;
+    double sideAboveWeakRock_tons = 0.0;
 };
 
 } // namespace qarvo::capacity

@@ -61,6 +61,7 @@ public:
             storeStrength(result.strength[layer], layer, z, depth);
             result.depths.push_back(depth);
         }
+        result.lastEffectiveStress_psf = stress_.at_psf(static_cast<double>(deepest));
         result.layers = layers_;
         return result;
     }

@@ -30,6 +30,7 @@ struct DepthWalk {
     std::vector<input::Layer> layers;   // the profile with whole-foot layer bounds
     std::vector<WalkDepth> depths;      // depths[k - 1] holds depth k ft
     std::vector<LayerStrength> strength;
+    double lastEffectiveStress_psf = 0.0;  // at the deepest depth walked
 };
 
 // Messages of a case: run notes lines, and the lines of the rock-message

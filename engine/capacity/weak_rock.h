@@ -154,6 +154,9 @@ public:
 
     // Adds an increment's rock core modulus; returns the running average.
     double addRockCoreModulus(double Ei_tsf);
+    // The running sum and count since the last reset.
+    double rockCoreModulusSum_tsf() const { return rockCoreModulusSum_tsf_; }
+    int rockCoreModulusCount() const { return rockCoreModulusCount_; }
 
     WeakRockResult evaluate(const WeakRockIncrement& increment);
 
