@@ -1,0 +1,4 @@
+#include "enum_column.h"
+
+TEnumColumn::TEnumColumn(QStringList heading, QStringList names)
+    : TValueColumn(std::move(heading), 1), Names(std::move(names)) {}
