@@ -42,11 +42,12 @@ QString exponentNotation(const DecimalDigits& d, const QString& point) {
 
 } // namespace
 
-QString formatGeneral(double value, int significantDigits, const QLocale& locale) {
+QString formatGeneral(double value, int significantDigits, const QLocale& locale,
+                      int smallestFixedExponent) {
     if (value == 0.0)
         return "0";
     const DecimalDigits d = roundedDigits(std::fabs(value), significantDigits);
-    const bool fixed = d.exponent < significantDigits && d.exponent >= -5;
+    const bool fixed = d.exponent < significantDigits && d.exponent >= smallestFixedExponent;
     const QString text = fixed ? fixedNotation(d, locale.decimalPoint())
                                : exponentNotation(d, locale.decimalPoint());
     return value < 0.0 ? "-" + text : text;

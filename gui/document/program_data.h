@@ -9,10 +9,12 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
 class TProjectTables;
+class TWordReader;
 
 // A project file that could not be read or written; the message is the one
 // the user is shown ("Error on Line 3 Item 2" and its explanation, "This
@@ -93,6 +95,10 @@ public:
 
 private:
     void convertScalars(UnitSystem to);
+    // Empties the tables, reads the title and unit system, then the rest.
+    void readFile(const QString& fileName, const std::function<void(TWordReader&)>& readValues);
+    int readShaftAndProfile(TWordReader& r);
+    void finishReading();
 
     TProjectTables& fTables;
 };

@@ -1,5 +1,7 @@
 #include "project_tables.h"
 
+#include <algorithm>
+
 #include "enum_column.h"
 #include "float_column.h"
 #include "int_column.h"
@@ -215,4 +217,14 @@ std::vector<TGridTable*> TProjectTables::allTables() const {
     tables.push_back(fLayers.get());
     tables.push_back(fTZDepths.get());
     return tables;
+}
+
+bool TProjectTables::GetChanged() const {
+    const std::vector<TGridTable*> tables = allTables();
+    return std::any_of(tables.begin(), tables.end(), [](const TGridTable* t) { return t->GetChanged(); });
+}
+
+void TProjectTables::ResetChanged() {
+    for (TGridTable* t : allTables())
+        t->ResetChanged();
 }

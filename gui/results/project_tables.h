@@ -41,6 +41,9 @@ public:
     // Tells every table the project's unit system; the layer table passes it
     // on to the parameter tables of the layers.
     void SetUnits(UnitSystem units);
+    // Any table edited since the last reset.
+    bool GetChanged() const;
+    void ResetChanged();
 
 private:
     std::vector<TGridTable*> allTables() const;

@@ -1,0 +1,444 @@
+// The project data file: writing the current project (Save) and building a
+// project from a file of the current layout (ReadVersion8) or of the two
+// older layouts (ReadPrevVersions). One record per line, values separated
+// by one blank, reals in the general format with at most 8 significant
+// digits and "." as decimal separator, lines ended by CR LF.
+#include "general_format.h"
+#include "grid_table.h"
+#include "program_data.h"
+#include "project_tables.h"
+#include "word_reader.h"
+
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+using Col = TProjectTables::LayerColumn;
+
+// Soil type codes.
+enum : int { kSand = 1, kClay, kShale, kStrongRock, kDecomposedRock, kWeakRock, kNewStrongRock, kGravellySand, kGravel };
+
+// The value columns of each parameter template.
+namespace sand {
+enum : int { UnitWeight, FrictionAngle, BlowCounts, Ko, Beta, Method, InterfaceAngle, OCR };
+}
+namespace clay {
+enum : int { UnitWeight, Cohesion, BlowCounts, Alpha, Nc };
+}
+namespace rock {
+enum : int { Strength, ConcreteStrength, Spacing, Thickness, SocketDiameter, Modulus, RQD };
+}
+namespace gravel {
+enum : int { UnitWeight, BlowCounts, Poisson, Young, SocketDiameter };
+}
+namespace weak {
+enum : int { Strength, Interface, Slump, FrictionAngle, SocketDiameter, Modulus, RQD };
+}
+namespace rollins {
+enum : int { UnitWeight, BlowCounts, Beta };
+}
+
+constexpr int kSmallestFixedExponent = -4;  // 0.0001 and above in fixed notation
+constexpr int kSignificantDigits = 8;
+
+QString number(double value) { return formatGeneral(value, kSignificantDigits, QLocale::c(), kSmallestFixedExponent); }
+QString number(int value) { return QString::number(value); }
+
+bool hasParameterTable(int code) { return code >= kSand && code <= kGravel; }
+
+// ---------------------------------------------------------------- writing
+
+class RecordWriter {
+public:
+    // Values separated by one blank; `trailingBlank` ends the record with one.
+    void record(const QStringList& values, bool trailingBlank) {
+        QString line = values.join(QLatin1Char(' '));
+        if (trailingBlank)
+            line += QLatin1Char(' ');
+        fText += line.toUtf8() + "\r\n";
+    }
+    const QByteArray& text() const { return fText; }
+
+private:
+    QByteArray fText;
+};
+
+struct LayerQuantities {
+    double side, end, lrfdSide, lrfdEnd;
+};
+
+LayerQuantities quantitiesOf(TGridTable& D, int row) {
+    return {D.GetFloatValue(Col::kMaxSideFriction, row), D.GetFloatValue(Col::kMaxEndBearing, row),
+            D.GetFloatValue(Col::kLrfdSideFriction, row), D.GetFloatValue(Col::kLrfdEndBearing, row)};
+}
+
+void writeLayer(RecordWriter& w, TGridTable& D, int row) {
+    const int code = D.GetIntValue(Col::kSoilType, row);
+    w.record({number(code), number(D.GetFloatValue(Col::kLayerBottom, row))}, true);
+    TGridTable* p = D.GetDataValue(Col::kParameters, row);
+    if (!hasParameterTable(code) || !p)
+        return;
+    const LayerQuantities q = quantitiesOf(D, row);
+    const auto f = [p](int column, int end) { return number(p->GetFloatValue(column, end)); };
+    const auto i = [p](int column, int end) { return number(p->GetIntValue(column, end)); };
+    for (int end = 0; end < 2; ++end) {
+        switch (code) {
+        case kSand:
+            w.record({"0.0", f(sand::UnitWeight, end), f(sand::FrictionAngle, end), f(sand::InterfaceAngle, end),
+                      i(sand::BlowCounts, end), number(q.side), number(q.end), number(q.lrfdSide), number(q.lrfdEnd)},
+                     true);
+            break;
+        case kClay:
+        case kShale:
+            w.record({f(clay::Nc, end), f(clay::UnitWeight, end), "0.0", f(clay::Cohesion, end), i(clay::BlowCounts, end),
+                      number(q.side), number(q.end), number(q.lrfdSide), number(q.lrfdEnd)},
+                     true);
+            break;
+        case kStrongRock:
+        case kNewStrongRock:
+            w.record({f(rock::Strength, end), f(rock::ConcreteStrength, end), f(rock::Spacing, end),
+                      f(rock::Thickness, end), f(rock::SocketDiameter, end), number(q.side), f(rock::Modulus, end),
+                      f(rock::RQD, end), number(q.end), number(q.lrfdSide), number(q.lrfdEnd)},
+                     true);
+            break;
+        case kDecomposedRock:
+            w.record({f(gravel::UnitWeight, end), i(gravel::BlowCounts, end), f(gravel::Poisson, end),
+                      f(gravel::Young, end), f(gravel::SocketDiameter, end), number(q.side), number(q.end),
+                      number(q.lrfdSide), number(q.lrfdEnd)},
+                     true);
+            break;
+        case kWeakRock:
+            w.record({f(weak::Strength, end), i(weak::Interface, end), f(weak::Slump, end), f(weak::FrictionAngle, end),
+                      f(weak::SocketDiameter, end), number(q.side), f(weak::Modulus, end), f(weak::RQD, end),
+                      number(q.end), number(q.lrfdSide), number(q.lrfdEnd)},
+                     true);
+            break;
+        default:  // gravelly sand, gravel
+            w.record({f(rollins::UnitWeight, end), i(rollins::BlowCounts, end), f(rollins::Beta, end), number(q.side),
+                      number(q.end), number(q.lrfdSide), number(q.lrfdEnd)},
+                     true);
+            break;
+        }
+    }
+    if (code == kSand) {
+        const int method = p->GetIntValue(sand::Method, 0);
+        const int column = method == 1 ? sand::Ko : method == 2 ? sand::Beta : sand::OCR;
+        w.record({number(method)}, true);
+        w.record({f(column, 0), f(column, 1)}, true);
+    } else if (code == kClay || code == kShale) {
+        w.record({f(clay::Alpha, 0), f(clay::Alpha, 1)}, false);
+    }
+}
+
+// ---------------------------------------------------------------- reading
+
+// The layer quantities of one property record, kept once per layer (the
+// bottom record's values win): the side limit, and the end-bearing limit
+// where it follows it. The LRFD factors are read only when the record's
+// line holds all `fullCount` words.
+void readLimits(TWordReader& r, TGridTable& D, int row, bool endBearingNow) {
+    D.SetFloatValue(Col::kMaxSideFriction, row, r.ReadFloat());
+    if (endBearingNow)
+        D.SetFloatValue(Col::kMaxEndBearing, row, r.ReadFloat());
+}
+
+void readLrfd(TWordReader& r, TGridTable& D, int row, int fullCount) {
+    if (r.CurrentLineWordCount() != fullCount)
+        return;
+    D.SetFloatValue(Col::kLrfdSideFriction, row, r.ReadFloat());
+    D.SetFloatValue(Col::kLrfdEndBearing, row, r.ReadFloat());
+}
+
+void readEnd(TWordReader& r, TGridTable& D, int row, TGridTable& p, int code, int end, bool oldSand) {
+    const auto f = [&](int column) { p.SetFloatValue(column, end, r.ReadFloat()); };
+    const auto i = [&](int column) { p.SetIntValue(column, end, r.ReadInteger()); };
+    switch (code) {
+    case kSand:
+        r.ReadFloat();  // placeholder
+        f(sand::UnitWeight);
+        f(sand::FrictionAngle);
+        if (oldSand)
+            r.ReadFloat();  // older layouts hold no interface angle here
+        else
+            f(sand::InterfaceAngle);
+        i(sand::BlowCounts);
+        readLimits(r, D, row, true);
+        readLrfd(r, D, row, 9);
+        break;
+    case kClay:
+    case kShale:
+        f(clay::Nc);
+        f(clay::UnitWeight);
+        r.ReadFloat();  // placeholder
+        f(clay::Cohesion);
+        i(clay::BlowCounts);
+        readLimits(r, D, row, true);
+        readLrfd(r, D, row, 9);
+        break;
+    case kStrongRock:
+    case kNewStrongRock:
+        f(rock::Strength);
+        f(rock::ConcreteStrength);
+        f(rock::Spacing);
+        f(rock::Thickness);
+        f(rock::SocketDiameter);
+        readLimits(r, D, row, false);
+        f(rock::Modulus);
+        f(rock::RQD);
+        D.SetFloatValue(Col::kMaxEndBearing, row, r.ReadFloat());
+        readLrfd(r, D, row, 11);
+        break;
+    case kDecomposedRock:
+        f(gravel::UnitWeight);
+        i(gravel::BlowCounts);
+        f(gravel::Poisson);
+        f(gravel::Young);
+        f(gravel::SocketDiameter);
+        readLimits(r, D, row, true);
+        readLrfd(r, D, row, 9);
+        break;
+    case kWeakRock:
+        f(weak::Strength);
+        i(weak::Interface);
+        f(weak::Slump);
+        f(weak::FrictionAngle);
+        f(weak::SocketDiameter);
+        readLimits(r, D, row, false);
+        f(weak::Modulus);
+        f(weak::RQD);
+        D.SetFloatValue(Col::kMaxEndBearing, row, r.ReadFloat());
+        readLrfd(r, D, row, 11);
+        break;
+    default:  // gravelly sand, gravel
+        f(rollins::UnitWeight);
+        i(rollins::BlowCounts);
+        f(rollins::Beta);
+        readLimits(r, D, row, true);
+        readLrfd(r, D, row, 7);
+        break;
+    }
+}
+
+void readLayer(TWordReader& r, TGridTable& D, int row, bool oldSand) {
+    const int code = r.ReadInteger();
+    D.SetIntValue(Col::kSoilType, row, code);
+    D.SetFloatValue(Col::kLayerBottom, row, r.ReadFloat());
+    TGridTable* p = D.GetDataValue(Col::kParameters, row);
+    if (!hasParameterTable(code) || !p)
+        return;  // nothing more is read for an unknown soil type
+    p->SetRowCount(p->MinRows());
+    for (int end = 0; end < 2; ++end)
+        readEnd(r, D, row, *p, code, end, oldSand);
+    if (code == kSand) {
+        const int method = r.ReadInteger();
+        p->SetIntValue(sand::Method, 0, method);
+        p->SetIntValue(sand::Method, 1, method);
+        const int column = method == 1 ? sand::Ko : oldSand ? sand::Beta : method == 2 ? sand::Beta : sand::OCR;
+        p->SetFloatValue(column, 0, r.ReadFloat());
+        p->SetFloatValue(column, 1, r.ReadFloat());
+    } else if (code == kClay || code == kShale) {
+        p->SetFloatValue(clay::Alpha, 0, r.ReadFloat());
+        p->SetFloatValue(clay::Alpha, 1, r.ReadFloat());
+    }
+}
+
+// A count read from the file that the tables cannot hold.
+void checkCount(int count, int limit, const char* what) {
+    if (count < 0 || count > limit)
+        throw EProjectFileError(QStringLiteral("The file gives %1 %2; from 0 to %3 can be read.")
+                                    .arg(count)
+                                    .arg(QLatin1String(what))
+                                    .arg(limit)
+                                    .toStdString());
+}
+
+void padToMinimum(TGridTable& table) {
+    if (table.RowCount() < table.MinRows())
+        table.SetRowCount(table.MinRows());
+}
+
+} // namespace
+
+void TProgramData::Save() {
+    METHOD = PD > 0.0 ? 2 : 1;
+    if (METHOD == 1) {
+        PD = 0.0;
+        IPENT = 0;
+        IChart = 0;
+    } else {
+        LPD = 0.0;
+    }
+    Yesnewversion = 1;
+    if (IPENT > 0)
+        DIALIM = DSTART;
+    NPOINTPD = std::clamp(NPOINTPD, 1, kMaxSettlements);
+
+    TGridTable& D = fTables.D();
+    RecordWriter w;
+    w.record({Title}, false);
+    w.record({number(fUnits)}, true);
+    w.record({number(METHOD), number(KCYCL), number(RCYCL), number(PINC), number(IMOD), number(NLRFD), number(IPENT),
+              number(IChart), number(UseElevation), number(ValElevation), number(PrintTZCurves)},
+             false);
+    w.record({number(DSTART), number(DIALIM), number(RATIO), number(BELANGL), number(TOPLENG), number(BS), number(EPILE)},
+             false);
+    w.record({number(D.RowCount()), number(WTD), number(METHOD == 1 ? LPD : PD), number(FST), number(FSB)}, false);
+    if (IPENT > 0)
+        w.record({number(PDMIN), number(PDINCR)}, false);
+    if (IChart > 0) {
+        w.record({number(PDMIN), number(PDINCR), number(DIAMINCR), number(NPOINTPD)}, false);
+        QStringList settlements;
+        for (int k = 0; k < NPOINTPD; ++k)
+            settlements.append(number(PDSETT[static_cast<std::size_t>(k)]));
+        w.record(settlements, true);
+    }
+    for (int row = 0; row < D.RowCount(); ++row) {
+        const int code = D.GetIntValue(Col::kSoilType, row);
+        if (code >= kStrongRock && code <= kNewStrongRock)
+            ID2 = 0;
+        writeLayer(w, D, row);
+    }
+    if (PrintTZCurves == 1) {
+        TGridTable& depths = fTables.TblTZDepth();
+        w.record({number(depths.RowCount())}, false);
+        for (int row = 0; row < depths.RowCount(); ++row)
+            w.record({number(depths.GetFloatValue(0, row))}, false);
+    }
+
+    // The old file stays untouched until the new one is written completely.
+    QSaveFile file(FileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(w.text()) != w.text().size() || !file.commit())
+        throw EProjectFileError(file.errorString().toStdString());
+    fTables.ResetChanged();
+}
+
+void TProgramData::ReadVersion8(const QString& fileName) {
+    readFile(fileName, [this](TWordReader& r) {
+        METHOD = r.ReadInteger();
+        KCYCL = r.ReadInteger();
+        RCYCL = r.ReadFloat();
+        PINC = r.ReadFloat();
+        IMOD = 1;
+        Yesnewversion = 1;
+        IMOD = r.ReadInteger();
+        NLRFD = r.ReadInteger();
+        IPENT = r.ReadInteger();
+        IChart = r.ReadInteger();
+        UseElevation = r.ReadInteger();
+        ValElevation = r.ReadFloat();
+        if (r.CurrentLineWordCount() == 11)
+            PrintTZCurves = r.ReadInteger();
+        const int layers = readShaftAndProfile(r);
+        if (IPENT > 0) {
+            PDMIN = r.ReadFloat();
+            PDINCR = r.ReadFloat();
+        }
+        InitPDSET();
+        if (IChart > 0) {
+            PDMIN = r.ReadFloat();
+            PDINCR = r.ReadFloat();
+            DIAMINCR = r.ReadFloat();
+            NPOINTPD = r.ReadInteger();
+            checkCount(NPOINTPD, kMaxSettlements, "design-chart settlements");
+            for (int k = 0; k < NPOINTPD; ++k)
+                PDSETT[static_cast<std::size_t>(k)] = r.ReadFloat();
+        }
+        for (int row = 0; row < layers; ++row)
+            readLayer(r, fTables.D(), row, false);
+        if (PrintTZCurves == 1) {
+            TGridTable& depths = fTables.TblTZDepth();
+            const int count = r.ReadInteger();
+            checkCount(count, TProjectTables::kMaxTZDepths, "t-z curve depths");
+            depths.SetRowCount(count);
+            for (int row = 0; row < count; ++row)
+                depths.SetFloatValue(0, row, r.ReadFloat());
+        }
+    });
+}
+
+void TProgramData::ReadPrevVersions(const QString& fileName, bool IsNewVer) {
+    readFile(fileName, [this, IsNewVer](TWordReader& r) {
+        METHOD = r.ReadInteger();
+        KCYCL = r.ReadInteger();
+        RCYCL = r.ReadFloat();
+        PINC = r.ReadFloat();
+        IPENT = IChart = UseElevation = PrintTZCurves = NPOINTPD = 0;
+        ValElevation = DIAMINCR = 0.0;
+        // The older layouts know allowable stress design only.
+        NLRFD = 2;
+        if (IsNewVer) {
+            IMOD = r.ReadInteger();
+            NLRFD = r.ReadInteger();
+        } else {
+            IMOD = r.CurrentLineWordCount() == 5 ? r.ReadInteger() : 1;
+        }
+        Yesnewversion = IsNewVer ? 1 : 0;
+        const int layers = readShaftAndProfile(r);
+        for (int row = 0; row < layers; ++row)
+            readLayer(r, fTables.D(), row, true);
+    });
+    InitPDSET();
+}
+
+int TProgramData::readShaftAndProfile(TWordReader& r) {
+    for (double* field : {&DSTART, &DIALIM, &RATIO, &BELANGL, &TOPLENG, &BS, &EPILE})
+        *field = r.ReadFloat();
+    const int layers = r.ReadInteger();
+    checkCount(layers, TProjectTables::kMaxLayers, "soil layers");
+    fTables.D().SetRowCount(layers);
+    WTD = r.ReadFloat();
+    if (METHOD == 1) {
+        LPD = r.ReadFloat();
+        PD = 0.0;
+    } else {
+        PD = r.ReadFloat();
+        LPD = 0.0;
+    }
+    FST = r.ReadFloat();
+    FSB = r.ReadFloat();
+    return layers;
+}
+
+void TProgramData::readFile(const QString& fileName, const std::function<void(TWordReader&)>& readValues) {
+    FileName = fileName;
+    fUnits = 1;
+    fTables.D().SetRowCount(0);
+    fTables.TblTZDepth().SetRowCount(0);
+    try {
+        TWordReader r(fileName);
+        Title = r.Eof() ? QString() : r.ReadLine();
+        SetUnits(r.ReadInteger());
+        readValues(r);
+    } catch (const EInputError& e) {
+        finishReading();
+        throw EProjectFileError(e.what());
+    } catch (...) {
+        finishReading();
+        throw;
+    }
+    finishReading();
+}
+
+// Every table gets at least its minimum rows and counts as unchanged.
+void TProgramData::finishReading() {
+    padToMinimum(fTables.D());
+    padToMinimum(fTables.TblTZDepth());
+    fTables.ResetChanged();
+}
+
+std::unique_ptr<TProgramData> TProgramData::CreateFromFile(TProjectTables& tables, const QString& fileName, int filter,
+                                                           QString& error) {
+    auto project = std::make_unique<TProgramData>(tables);
+    error.clear();
+    try {
+        if (filter == 1)
+            project->ReadVersion8(fileName);
+        else
+            project->ReadPrevVersions(fileName, filter != 3);
+    } catch (const EProjectFileError& e) {
+        error = QString::fromUtf8(e.what());
+    }
+    return project;
+}
