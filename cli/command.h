@@ -13,3 +13,9 @@ struct Command {
 
 // qarvo run PROJECT.kv8d...
 int runCommand(const QStringList& arguments);
+
+// qarvo check PROJECT...
+int checkCommand(const QStringList& arguments);
+
+// qarvo convert OLD.kvd [-o NEW.kv8d] [--from 2012|6.0]
+int convertCommand(const QStringList& arguments);

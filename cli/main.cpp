@@ -20,6 +20,21 @@ const std::array kCommands = {
             "the project. Prints one line per project with the engine's result code.\n"
             "The exit status is 0 only when every run finished normally.\n",
             runCommand},
+    Command{"check", "read project files and report whether they can be opened",
+            "usage: qarvo check PROJECT...\n"
+            "\n"
+            "Reads each project file as the desktop program opens it (.kv8d files in\n"
+            "the current layout, .kvd files in the 2012 layout) and prints \"ok\" or\n"
+            "the reader's message naming the line and item where reading failed.\n"
+            "The exit status is 0 only when every file was read.\n",
+            checkCommand},
+    Command{"convert", "save an older project file in the current layout",
+            "usage: qarvo convert OLD.kvd [-o NEW.kv8d] [--from 2012|6.0]\n"
+            "\n"
+            "Reads a project file of an older layout (2012 unless --from 6.0 is given)\n"
+            "and saves it in the current layout, by default beside it with the\n"
+            "extension .kv8d. The design-chart settlements take their defaults.\n",
+            convertCommand},
 };
 
 const Command* findCommand(const QString& name) {

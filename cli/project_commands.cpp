@@ -1,0 +1,81 @@
+// qarvo check and qarvo convert: the project files read with the GUI's own
+// document code, so that what they report is what the GUI would do.
+#include "command.h"
+#include "program_data.h"
+#include "project_tables.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace {
+
+// The reader of an older project file: "2012" (the default) or "6.0".
+int olderLayoutFilter(const QString& from) { return from == QLatin1String("6.0") ? 3 : 2; }
+
+bool takeOption(QStringList& arguments, const QString& name, QString& value) {
+    const qsizetype at = arguments.indexOf(name);
+    if (at < 0 || at + 1 >= arguments.size())
+        return false;
+    value = arguments.at(at + 1);
+    arguments.remove(at, 2);
+    return true;
+}
+
+} // namespace
+
+int checkCommand(const QStringList& arguments) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (arguments.isEmpty()) {
+        err << "qarvo check: name at least one project file (qarvo help check)\n";
+        return 2;
+    }
+    bool allRead = true;
+    for (const QString& file : arguments) {
+        TProjectTables tables;
+        QString error;
+        const int filter = file.endsWith(QLatin1String(".kvd"), Qt::CaseInsensitive) ? 2 : 1;
+        TProgramData::CreateFromFile(tables, file, filter, error);
+        if (error.isEmpty()) {
+            out << file << ": ok\n";
+        } else {
+            out << file << ": " << QString(error).replace(QLatin1Char('\n'), QLatin1String(": ")) << "\n";
+            allRead = false;
+        }
+    }
+    return allRead ? 0 : 1;
+}
+
+int convertCommand(const QStringList& given) {
+    QTextStream err(stderr);
+    QStringList arguments = given;
+    QString output, from = QStringLiteral("2012");
+    takeOption(arguments, QStringLiteral("-o"), output);
+    takeOption(arguments, QStringLiteral("--from"), from);
+    if (arguments.size() != 1 || (from != QLatin1String("2012") && from != QLatin1String("6.0"))) {
+        err << "usage: qarvo convert OLD.kvd [-o NEW.kv8d] [--from 2012|6.0]\n";
+        return 2;
+    }
+    const QString input = arguments.first();
+    if (output.isEmpty()) {
+        const QFileInfo info(input);
+        output = info.dir().filePath(info.completeBaseName() + QStringLiteral(".kv8d"));
+    }
+    TProjectTables tables;
+    QString error;
+    auto project = TProgramData::CreateFromFile(tables, input, olderLayoutFilter(from), error);
+    if (!error.isEmpty()) {
+        err << input << ": " << QString(error).replace(QLatin1Char('\n'), QLatin1String(": ")) << "\n";
+        return 1;
+    }
+    project->FileName = output;
+    try {
+        project->Save();
+    } catch (const EProjectFileError& e) {
+        err << output << ": " << e.what() << "\n";
+        return 1;
+    }
+    QTextStream(stdout) << input << ": saved as " << output << "\n";
+    return 0;
+}
