@@ -7,6 +7,7 @@
 #include "input/interpret_project.h"
 #include "input/project_input.h"
 #include "report/input_echo.h"
+#include "settlement/load_settlement_follow_up.h"
 
 namespace qarvo::entry {
 
@@ -48,7 +49,7 @@ ResultCode runAnalysis(RunContext& run) {
     if (input::proposedDepthBelowProfile(project))
         for (const std::string& line : input::proposedDepthWarningLines())
             run.noteAndReport(line.empty() ? line : blanks(5) + line);
-    capacity::NoFollowUp followUp;
+    settlement::LoadSettlementFollowUp followUp(project, run);
     return capacity::runCapacityAnalysis(project, run, followUp);
 }
 

@@ -12,6 +12,10 @@ enum class CurveKind : int {
     LowerBound = 3,
 };
 
+// The passes of a shaft in the order they run.
+inline constexpr CurveKind kCurveKinds[] = {CurveKind::Trend, CurveKind::UpperBound,
+                                            CurveKind::LowerBound};
+
 // The title of a pass's results in the report and the curve listings,
 // "RESULT FROM TREND (AVERAGED) LINE" and the like.
 std::string_view resultTitle(CurveKind kind);

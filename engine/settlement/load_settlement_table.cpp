@@ -1,6 +1,7 @@
 #include "settlement/load_settlement_table.h"
 
 #include "format/fixed_format.h"
+#include "settlement/curve_listing.h"
 #include "settlement/settlement_output.h"
 
 namespace qarvo::settlement {
@@ -13,11 +14,9 @@ namespace {
 
 // (11X,A3,13X,A3,14X,A3,12X,A3): load, movement, load, movement.
 std::string unitLine(input::UnitSystem units) {
-    const bool si = units == input::UnitSystem::SI;
-    const std::string load = si ? "KN." : "TON";
-    const std::string movement = si ? " M." : "IN.";
-    return blanks(11) + textField(load, 3) + blanks(13) + textField(movement, 3) + blanks(14) +
-           textField(load, 3) + blanks(12) + textField(movement, 3);
+    const ListingLabels labels = listingLabels(units);
+    return blanks(11) + textField(labels.load, 3) + blanks(13) + textField(labels.movement, 3) +
+           blanks(14) + textField(labels.load, 3) + blanks(12) + textField(labels.movement, 3);
 }
 
 // (E17.4,3E16.4)
@@ -30,14 +29,28 @@ std::string row(const LoadSettlementOutput& r) {
 
 void writeLoadSettlementTable(entry::OutputFile& report, CurveKind kind, input::UnitSystem units,
                               const std::vector<LoadSettlementResult>& rows) {
+    writeLoadSettlementTable(report, resultTitle(kind), units, rows);
+}
+
+void writeLoadSettlementTable(entry::OutputFile& report, std::string_view title,
+                              input::UnitSystem units,
+                              const std::vector<LoadSettlementResult>& rows) {
     report.emptyLines(2);
-    report.line(blanks(8) + std::string(resultTitle(kind)));
+    report.line(blanks(8) + std::string(title));
     report.line();
     report.line(blanks(8) + "TOP  LOAD     TOP MOVEMENT       TIP LOAD  " + blanks(4) +
                 "TIP  MOVEMENT");
     report.line(unitLine(units));
     for (const LoadSettlementResult& r : rows)
         report.line(row(inOutputUnits(r, units)));
+}
+
+void writeCurveRangeError(entry::RunContext& run, const CurveRangeError& error) {
+    for (const std::string& line : error.lines) {
+        run.report.line(line);
+        if (error.alsoToRunNotes)
+            run.notes.line(line);
+    }
 }
 
 } // namespace qarvo::settlement

@@ -20,9 +20,16 @@ inline constexpr double kKPaPerPsi = 6.894;
 inline constexpr double kKNPerPound = 4.448 / 1000.0;
 inline constexpr double kInchesPerMetre = 39.37;
 
-// Load distribution file: depths in m, loads in kN.
+// Load distribution file: depths in m, loads in kN. The t-z and Q-w curve
+// files give depths and movements in m with the same factor.
 inline constexpr double kMetresPerInch = 0.0254;
 inline constexpr double kPoundsPerKN = 224.8;
+
+// t-z curve files: unit load transfer in kPa.
+inline constexpr double kKPaPerPsiCurves = 6.895;
+
+// Design charts in SI: lengths and diameters in m, loads in kN.
+inline constexpr double kPoundsPerKNCharts = 224.82;
 
 // The load-settlement analysis takes the shaft's perimeter as 3.1416 D and
 // its cross-section as 0.7854 D^2 (the capacity computation's perimeter

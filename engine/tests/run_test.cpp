@@ -1,8 +1,10 @@
 #include "entry/run.h"
+#include "format/fixed_format.h"
 #include "run_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace qarvo::entry;
@@ -105,7 +107,12 @@ TEST(Run, ASecondRunLeavesOnlyItsOwnOutput) {
     for (const char* ext : {".kv8o", ".kv8p", ".kv8r", ".kv8z"})
         EXPECT_FALSE(contains(readFile(folder.file(ext)), "xxx")) << ext;
     EXPECT_EQ(readFile(folder.file(".kv8o")), firstReport);
-    EXPECT_FALSE(contains(readFile(folder.file(".kv8p")), "7"));
+    // The stale curve count does not reach the plot data file, whose Q-w
+    // count line is this run's own.
+    const auto plot = readLines(folder.file(".kv8p"));
+    EXPECT_EQ(std::count_if(plot.begin(), plot.end(),
+                            [](const std::string& line) { return qarvo::format::trim(line) == "7"; }),
+              0);
 }
 
 TEST(Run, ScratchFilesAreAppendedAsEightyCharacterRecords) {

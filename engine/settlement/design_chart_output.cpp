@@ -1,0 +1,90 @@
+#include "settlement/design_chart_output.h"
+
+#include "format/fixed_format.h"
+#include "settlement/settlement_output.h"
+#include "settlement/settlement_units.h"
+
+#include <algorithm>
+
+namespace qarvo::settlement {
+
+using format::blanks;
+using format::fixedField;
+using format::listInt;
+using format::listReal;
+
+namespace {
+
+// Chart lengths and diameters in ft or m, loads in tons or kN.
+double chartLength(double length_in, input::UnitSystem units) {
+    return length_in / (isSI(units) ? kInchesPerMetre : kInchesPerFoot);
+}
+
+double chartLoad(double load_lb, input::UnitSystem units) {
+    return load_lb / (isSI(units) ? kPoundsPerKNCharts : kPoundsPerTon);
+}
+
+void writeSettlementHeading(entry::OutputFile& report, double settlement, input::UnitSystem units) {
+    report.emptyLines(2);
+    report.line(
+        blanks(5) + "- SETTLEMENT, " +
+        (isSI(units) ? fixedField(settlement, 9, 4) + " M" : fixedField(settlement, 9, 3) + " IN"));
+}
+
+// One group of diameters: its heads and one row (8F9.2) per length, the
+// shortest first.
+void writeDiameterGroup(entry::OutputFile& report, const DesignChartTable& table,
+                        std::size_t settlement, int firstDiameter, int lastDiameter,
+                        input::UnitSystem units) {
+    const bool si = isSI(units);
+    std::string diameters = blanks(3) + (si ? "  (M) " : " (FT) ");
+    for (int d = firstDiameter; d <= lastDiameter; ++d)
+        diameters += fixedField(chartLength(table.diameter_in(d), units), 9, 2);
+    report.line();
+    report.line(blanks(3) + "LENGTH" + blanks(10) + (si ? "DIAMETER, M" : "DIAMETER, FT"));
+    report.line(diameters);
+    report.line(blanks(3) + blanks(6) + blanks(10) + (si ? "TOP LOAD, KN" : "TOP LOAD, TONS"));
+    for (int l = table.lengthCount(); l >= 1; --l) {
+        std::string row = fixedField(chartLength(table.length_in(l), units), 9, 2);
+        for (int d = firstDiameter; d <= lastDiameter; ++d)
+            row += fixedField(chartLoad(table.load_lb(settlement, d, l), units), 9, 2);
+        report.line(row);
+    }
+}
+
+} // namespace
+
+void writeDesignChartCurves(entry::OutputFile& report, const DesignChartTable& table,
+                            input::UnitSystem units) {
+    report.emptyLines(3);
+    report.line(blanks(5) + "DESIGN CHART CURVES");
+    report.line(blanks(5) + std::string(19, '-'));
+    const std::vector<double>& settlements = table.settlements();
+    for (std::size_t s = 0; s < settlements.size(); ++s) {
+        writeSettlementHeading(report, settlements[s], units);
+        for (int first = 1; first <= table.diameterCount(); first += kChartDiametersPerGroup) {
+            const int last = std::min(first + kChartDiametersPerGroup - 1, table.diameterCount());
+            writeDiameterGroup(report, table, s, first, last, units);
+        }
+    }
+}
+
+void writeDesignChartBlock(entry::OutputFile& plot, const DesignChartTable& table,
+                           input::UnitSystem units, FiniteGuard& finite) {
+    const std::vector<double>& settlements = table.settlements();
+    plot.line(listInt(static_cast<long long>(settlements.size())) + listInt(table.diameterCount()) +
+              listInt(table.lengthCount()));
+    for (std::size_t s = 0; s < settlements.size(); ++s) {
+        plot.line(listReal(finite(settlements[s])));
+        for (int d = 1; d <= table.diameterCount(); ++d) {
+            const double diameter_in = table.diameter_in(d);
+            plot.line(fixedField(finite(isSI(units) ? diameter_in / kInchesPerMetre : diameter_in),
+                                 10, 4));
+            for (int l = 1; l <= table.lengthCount(); ++l)
+                plot.line(listReal(finite(table.length_in(l))) +
+                          listReal(finite(table.load_lb(s, d, l))));
+        }
+    }
+}
+
+} // namespace qarvo::settlement

@@ -1,0 +1,248 @@
+#include "settlement/rock_tip.h"
+
+#include "entry/run.h"
+#include "format/fixed_format.h"
+#include "run_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+using namespace qarvo;
+using settlement::analyseRockTip;
+using settlement::isRockTip;
+using settlement::LoadSettlementOutput;
+
+namespace {
+
+constexpr std::size_t kRows = 15;
+
+// A 3 ft shaft, 30 ft long: 15 ft of clay over strong rock of the given
+// type with a 3 ft socket, Ei = 20,000 tsf, RQD 100; Ec = 4e6 psi.
+struct RockSocketCase {
+    input::Project project;
+    capacity::CaseResult result;
+};
+
+RockSocketCase rockSocketCase(int rockType, input::UnitSystem units, double Ec_tsf = 288000.0) {
+    RockSocketCase c;
+    c.project.units = units;
+    c.project.shaft.DSTART_ft = 3.0;
+    c.project.shaft.EPILE_tsf = Ec_tsf;
+    input::Layer clay;
+    clay.type = 2;
+    clay.bottom_ft = 15.0;
+    input::Layer rock;
+    rock.type = rockType;
+    rock.top_ft = 15.0;
+    rock.bottom_ft = 40.0;
+    for (input::LayerEnd& end : rock.ends) {
+        end.socketDiameter = 3.0;
+        end.elasticModulus = 20000.0;
+        end.RQD = 100.0;
+    }
+    c.project.layers = {clay, rock};
+    c.result.shaft.stemDiameter_ft = 3.0;
+    c.result.shaft.baseDiameter_ft = 3.0;
+    c.result.length_ft = 30.0;
+    c.result.tipLayer = 1;
+    c.result.tipType = rockType;
+    c.result.ultimateSide_tons = 480.0;
+    c.result.ultimateTip_tons = 300.0;
+    c.result.shaftLayers = {{2, 15.0, 80.0}, {rockType, 30.0, 480.0}};
+    return c;
+}
+
+struct Analysis {
+    std::vector<LoadSettlementOutput> rows;
+    std::vector<std::string> report;
+    std::vector<std::string> notes;
+};
+
+Analysis analyse(const RockSocketCase& c) {
+    test::RunFolder folder;
+    entry::RunContext run;
+    run.report.open(folder.file(".kv8o"));
+    run.notes.open(folder.file(".kv8r"));
+    Analysis a;
+    a.rows = analyseRockTip(c.result, c.project, run);
+    run.report.close();
+    run.notes.close();
+    a.report = test::readLines(folder.file(".kv8o"));
+    a.notes = test::readLines(folder.file(".kv8r"));
+    return a;
+}
+
+bool containsLine(const std::vector<std::string>& lines, const std::string& part) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
+}
+
+std::vector<double> numbers(const std::string& line) {
+    std::vector<double> values;
+    std::istringstream words(line);
+    std::string word;
+    while (words >> word) {
+        double v = 0.0;
+        const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+        if (ec != std::errc() || end != word.data() + word.size())
+            return {};
+        values.push_back(v);
+    }
+    return values;
+}
+
+// Every "LOAD SETTLEMENT RELATIONSHIP" table of a report: its 15 rows of top
+// load and top movement, with the QU of the last capacity row before it.
+struct ReportedCurve {
+    double ultimateCapacity = 0.0;
+    std::vector<std::pair<double, double>> rows;
+};
+
+std::vector<ReportedCurve> reportedCurves(const std::vector<std::string>& report) {
+    std::vector<ReportedCurve> curves;
+    double lastQU = 0.0;
+    for (std::size_t i = 0; i < report.size(); ++i) {
+        const std::vector<double> row = numbers(report[i]);
+        if (row.size() >= 8)
+            lastQU = row[4]; // LENGTH, VOLUME, QS, QB, QU, ...
+        if (report[i].find("LOAD SETTLEMENT RELATIONSHIP") == std::string::npos)
+            continue;
+        ReportedCurve curve{lastQU, {}};
+        for (std::size_t k = i + 5; k < i + 5 + kRows && k < report.size(); ++k) {
+            const std::vector<double> values = numbers(report[k]);
+            if (values.size() == 2)
+                curve.rows.emplace_back(values[0], values[1]);
+        }
+        curves.push_back(curve);
+    }
+    return curves;
+}
+
+// Sand over decomposed rock: the shaft's tip 30 ft deep in decomposed rock.
+const char* const kDecomposedRockProject =
+    R"(Sand over decomposed rock, 3 ft shaft (English units, ASD)
+1
+2 1 1 1 0 2 0 0 0 0 0
+3 3 0 0 0 0 4000000
+2 8 30 2 2.5
+1 12
+0.0 115 32 0 0 0 0 1 1
+0.0 118 34 0 0 0 0 1 1
+1
+0.8 0.7
+5 60
+125 30 0.3 0 3 0 0 1 1
+128 40 0.3 0 3 0 0 1 1
+)";
+
+} // namespace
+
+TEST(RockTip, MethodsServeRockAndIntermediateGeomaterialTips) {
+    for (int type = 0; type <= 10; ++type)
+        EXPECT_EQ(isRockTip(type), type >= 4 && type <= 7) << "type " << type;
+}
+
+TEST(RockTipReport, HeadingTableAndRowsInEnglishUnits) {
+    const Analysis a = analyse(rockSocketCase(7, input::UnitSystem::English));
+    ASSERT_EQ(a.rows.size(), kRows);
+    ASSERT_EQ(a.report.size(), 4u + 3u + kRows);
+    EXPECT_EQ(a.report[0], "");
+    EXPECT_EQ(a.report[1], "");
+    EXPECT_EQ(a.report[2], std::string(15, ' ') + "       LOAD SETTLEMENT RELATIONSHIP      ");
+    EXPECT_EQ(a.report[3], std::string(15, ' ') + std::string(42, '-') + "   ");
+    EXPECT_EQ(a.report[4], "");
+    EXPECT_EQ(a.report[5], std::string(22, ' ') + "TOP  LOAD     TOP MOVEMENT     ");
+    EXPECT_EQ(a.report[6], std::string(22, ' ') + "   TONS             IN.       ");
+    for (std::size_t i = 0; i < kRows; ++i)
+        EXPECT_EQ(a.report[7 + i], std::string(13, ' ') +
+                                       format::expField(a.rows[i].topLoad, 17, 4) +
+                                       format::expField(a.rows[i].topMovement, 17, 4));
+    EXPECT_TRUE(a.notes.empty());
+    // The last point: the socket's capacity plus the side above it, in tons.
+    EXPECT_NEAR(a.rows.back().topLoad, 480.0 + 300.0, 1e-9);
+}
+
+TEST(RockTipReport, SIRowsAreTheEnglishRowsInKilonewtonsAndMetres) {
+    const Analysis english = analyse(rockSocketCase(7, input::UnitSystem::English));
+    const Analysis si = analyse(rockSocketCase(7, input::UnitSystem::SI));
+    EXPECT_EQ(si.report[5], std::string(22, ' ') + "TOP  LOAD     TOP MOVEMENT        ");
+    EXPECT_EQ(si.report[6], std::string(22, ' ') + "   kN              M             ");
+    ASSERT_EQ(si.rows.size(), kRows);
+    for (std::size_t i = 0; i < kRows; ++i) {
+        const LoadSettlementOutput& en = english.rows[i];
+        const LoadSettlementOutput& m = si.rows[i];
+        EXPECT_NEAR(m.topLoad, en.topLoad * 8.896, 1e-9 * m.topLoad) << "row " << i + 1;
+        EXPECT_NEAR(m.tipLoad, en.tipLoad * 8.896, 1e-9 * m.tipLoad) << "row " << i + 1;
+        EXPECT_NEAR(m.topMovement, en.topMovement / 12.0 / 3.2808, 1e-9 * m.topMovement)
+            << "row " << i + 1;
+        EXPECT_NEAR(m.tipMovement, en.tipMovement / 12.0 / 3.2808, 1e-9 * m.tipMovement)
+            << "row " << i + 1;
+    }
+}
+
+TEST(RockTipReport, StrongRockNoteFollowsTheTableOfATypeFourTipOnly) {
+    const std::string note = "ROCK WITH COMPRESSIVE STRENGTH LESS THAN 1000 PSI (6894 kPA)";
+    const Analysis type4 = analyse(rockSocketCase(4, input::UnitSystem::English));
+    ASSERT_EQ(type4.report.size(), 4u + 3u + kRows + 1u + 5u);
+    EXPECT_EQ(type4.report[7 + kRows], "");
+    EXPECT_EQ(type4.report[8 + kRows], "     " + note);
+    EXPECT_FALSE(containsLine(analyse(rockSocketCase(7, input::UnitSystem::English)).report, note));
+}
+
+TEST(RockTipReport, NoConcreteModulusGivesZeroRowsAndAWarningInTheNotesAndTheReport) {
+    const Analysis a = analyse(rockSocketCase(7, input::UnitSystem::English, 0.0));
+    ASSERT_EQ(a.rows.size(), kRows);
+    for (const LoadSettlementOutput& r : a.rows) {
+        EXPECT_EQ(r.topLoad, 0.0);
+        EXPECT_EQ(r.topMovement, 0.0);
+        EXPECT_EQ(r.tipLoad, 0.0);
+        EXPECT_EQ(r.tipMovement, 0.0);
+    }
+    ASSERT_EQ(a.notes.size(), 1u);
+    EXPECT_NE(a.notes[0].find("WARNING: concrete modulus Ec"), std::string::npos) << a.notes[0];
+    EXPECT_TRUE(containsLine(a.report, a.notes[0]));
+}
+
+TEST(RockTipRun, ExampleCurvesAreFiniteRisingAndEndNearTheCapacity) {
+    struct Example {
+        const char* name;
+        const char* projectText; // instead of a bundled example
+        std::size_t curves;
+    };
+    const Example examples[] = {{"rock-socket-si.kv8d", nullptr, 1},
+                                {"weak-rock.kv8d", nullptr, 1},
+                                {"diameter-sweep-si.kv8d", nullptr, 4},
+                                {"decomposed rock", kDecomposedRockProject, 1}};
+    for (const Example& e : examples) {
+        test::RunFolder folder;
+        if (e.projectText)
+            folder.writeProject(e.projectText);
+        else
+            folder.useProject(test::exampleProject(e.name));
+        folder.writeNames();
+        ASSERT_EQ(entry::performRun("names.dat", entry::localNow), entry::ResultCode::Normal)
+            << e.name;
+        const std::vector<ReportedCurve> curves =
+            reportedCurves(test::readLines(folder.file(".kv8o")));
+        ASSERT_EQ(curves.size(), e.curves) << e.name;
+        for (const ReportedCurve& c : curves) {
+            ASSERT_EQ(c.rows.size(), kRows) << e.name;
+            std::pair<double, double> before{0.0, 0.0};
+            for (const auto& [load, movement] : c.rows) {
+                EXPECT_TRUE(std::isfinite(load) && std::isfinite(movement)) << e.name;
+                EXPECT_GT(load, 0.0) << e.name;
+                EXPECT_GE(load, before.first) << e.name;
+                EXPECT_GT(movement, 0.0) << e.name;
+                EXPECT_GE(movement, before.second) << e.name;
+                before = {load, movement};
+            }
+            // The largest movement mobilises the shaft's ultimate capacity QU
+            // (four significant digits in the table).
+            EXPECT_LE(c.rows.back().first, c.ultimateCapacity * 1.001) << e.name;
+            EXPECT_GE(c.rows.back().first, c.ultimateCapacity * 0.95) << e.name;
+        }
+    }
+}
