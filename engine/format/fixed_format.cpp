@@ -3,27 +3,24 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
 
 namespace qarvo::format {
 
 namespace {
 
+// A number is assembled in a small buffer and copied into its field once.
+constexpr std::size_t kBuffer = 400;
+
 std::string stars(int width) { return std::string(static_cast<std::size_t>(width > 0 ? width : 0), '*'); }
 
-std::string rightAligned(const std::string& text, int width) {
-    if (static_cast<int>(text.size()) > width)
+std::string rightAligned(const char* text, std::size_t length, int width) {
+    if (width < 0 || length > static_cast<std::size_t>(width))
         return stars(width);
-    return blanks(width - static_cast<int>(text.size())) + text;
-}
-
-std::string toFixed(double value, int decimals) {
-    std::array<char, 400> buf{};
-    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value,
-                                   std::chars_format::fixed, decimals);
-    if (ec != std::errc())
-        return {};
-    return std::string(buf.data(), end);
+    std::string field(static_cast<std::size_t>(width) - length, ' ');
+    field.append(text, length);
+    return field;
 }
 
 } // namespace
@@ -31,65 +28,96 @@ std::string toFixed(double value, int decimals) {
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' '); }
 
 std::string intField(long long value, int width, int minDigits) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    if (static_cast<int>(digits.size()) < minDigits)
-        digits.insert(0, static_cast<std::size_t>(minDigits) - digits.size(), '0');
+    std::array<char, 32> digits{};
+    const unsigned long long magnitude =
+        value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    const auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude);
+    const auto count = static_cast<std::size_t>(end - digits.data());
+    std::array<char, 64> text{};
+    std::size_t n = 0;
     if (value < 0)
-        digits.insert(0, 1, '-');
-    return rightAligned(digits, width);
+        text[n++] = '-';
+    for (std::size_t z = count; z < static_cast<std::size_t>(std::max(minDigits, 0)) && n < 32; ++z)
+        text[n++] = '0';
+    for (std::size_t i = 0; i < count; ++i)
+        text[n++] = digits[i];
+    return rightAligned(text.data(), n, width);
 }
 
 std::string fixedField(double value, int width, int decimals) {
-    if (!std::isfinite(value))
+    if (!std::isfinite(value) || std::fabs(value) >= 1e300)
         return stars(width);
     // Correctly rounded (an exact tie goes to the even digit) and with the
     // sign of a small negative value kept ("-0.00"), as Fortran writes it;
     // F w.0 ends in a decimal point.
-    std::string text = toFixed(value, decimals);
+    std::array<char, kBuffer> text{};
+    auto [end, ec] = std::to_chars(text.data(), text.data() + text.size() - 1, value, std::chars_format::fixed, decimals);
+    if (ec != std::errc())
+        return stars(width);
     if (decimals == 0)
-        text += '.';
-    if (static_cast<int>(text.size()) > width) {
+        *end++ = '.';
+    char* begin = text.data();
+    auto length = static_cast<std::size_t>(end - begin);
+    if (width >= 0 && length > static_cast<std::size_t>(width)) {
         // Without room for it, the zero before the decimal point is left out.
-        const std::size_t lead = text.front() == '-' ? 1 : 0;
-        if (text.compare(lead, 2, "0.") == 0)
-            text.erase(lead, 1);
+        const std::size_t lead = *begin == '-' ? 1 : 0;
+        if (length > lead + 1 && begin[lead] == '0' && begin[lead + 1] == '.') {
+            std::copy(begin + lead + 1, end, begin + lead);
+            --length;
+        }
     }
-    return rightAligned(text, width);
+    return rightAligned(begin, length, width);
 }
 
 std::string expField(double value, int width, int digits) {
-    if (!std::isfinite(value) || digits < 1)
+    if (!std::isfinite(value) || digits < 1 || digits > 60)
         return stars(width);
-    std::string mantissa;
+    std::array<char, 96> text{};
+    std::size_t n = 0;
+    if (value < 0.0)
+        text[n++] = '-';
+    text[n++] = '0';
+    text[n++] = '.';
     int exponent = 0;
     if (value != 0.0) {
         // d.ddde+xx, rounded to `digits` significant digits, becomes 0.dddd with exponent + 1.
-        std::array<char, 64> buf{};
-        auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value),
-                                       std::chars_format::scientific, digits - 1);
+        std::array<char, 96> sci{};
+        const auto [end, ec] = std::to_chars(sci.data(), sci.data() + sci.size(), std::fabs(value),
+                                             std::chars_format::scientific, digits - 1);
         if (ec != std::errc())
             return stars(width);
-        const std::string sci(buf.data(), end);
-        const auto e = sci.find('e');
-        for (char c : sci.substr(0, e))
-            if (c != '.')
-                mantissa += c;
-        exponent = std::atoi(sci.c_str() + e + 1) + 1;
+        const char* p = sci.data();
+        for (; p < end && *p != 'e'; ++p)
+            if (*p != '.')
+                text[n++] = *p;
+        std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exponent);
+        exponent += 1;
     } else {
-        mantissa.assign(static_cast<std::size_t>(digits), '0');
+        for (int i = 0; i < digits; ++i)
+            text[n++] = '0';
     }
-    std::string text = (value < 0.0 ? "-0." : "0.") + mantissa;
     const int absExp = std::abs(exponent);
     const char sign = exponent < 0 ? '-' : '+';
-    if (absExp <= 99)
-        text += std::string("E") + sign + intField(absExp, 2, 2);
-    else if (absExp <= 999)
-        text += sign + std::to_string(absExp);
-    else
+    if (absExp <= 99) {
+        text[n++] = 'E';
+        text[n++] = sign;
+        text[n++] = static_cast<char>('0' + absExp / 10);
+        text[n++] = static_cast<char>('0' + absExp % 10);
+    } else if (absExp <= 999) {
+        text[n++] = sign;
+        const auto [end, ec] = std::to_chars(text.data() + n, text.data() + text.size(), absExp);
+        n = static_cast<std::size_t>(end - text.data());
+    } else {
         return stars(width);
-    if (static_cast<int>(text.size()) > width)
-        text.erase(value < 0.0 ? 1 : 0, 1); // ".123E+02" when the leading zero has no room
-    return rightAligned(text, width);
+    }
+    char* begin = text.data();
+    if (width >= 0 && n > static_cast<std::size_t>(width)) {
+        // ".123E+02" when the leading zero has no room.
+        const std::size_t zero = value < 0.0 ? 1 : 0;
+        std::copy(begin + zero + 1, begin + n, begin + zero);
+        --n;
+    }
+    return rightAligned(begin, n, width);
 }
 
 std::string textField(std::string_view text, int width) {

@@ -65,16 +65,19 @@ SegmentSolution solveSegment(const ShaftModel& shaft, int k, double P_lb, double
     const double seg_in = shaft.segment_in;
     SegmentSolution s;
     s.bottomDepth_in = shaft.L_in - (k - 1) * seg_in;
-    s.midDepth_in = shaft.L_in - (k - 0.5) * seg_in;
+    s.midDepth_in = segmentMidDepth_in(shaft, k);
     s.topDepth_in = shaft.L_in - k * seg_in;
     s.bottomLoad_lb = P_lb;
     s.bottomMovement_in = W_in;
     const double AE_lb = shaft.stiffness.at_lb(s.midDepth_in);
     const bool shedsLoad = s.midDepth_in >= iteration.topExclusion_in;
+    const auto index = static_cast<std::size_t>(k - 1);
+    const CurveBracket curves = index < shaft.segmentCurves.size() ? shaft.segmentCurves[index]
+                                                                   : curveBracket(shaft.sideCurves, s.midDepth_in);
     double z_in = W_in;
     for (s.evaluations = 1;; ++s.evaluations) {
         const double t_psi =
-            shedsLoad ? transferAt_psi(shaft.sideCurves, s.midDepth_in, z_in) : 0.0;
+            shedsLoad ? transferAt_psi(shaft.sideCurves, curves, s.midDepth_in, z_in) : 0.0;
         const double dP_lb = t_psi * kPerimeterPi * shaft.D_in * seg_in;
         const double Ptop_lb = P_lb + dP_lb;
         const double Pmid_lb = P_lb + 0.5 * dP_lb;
@@ -97,6 +100,14 @@ SegmentSolution solveSegment(const ShaftModel& shaft, int k, double P_lb, double
 }
 
 } // namespace
+
+double segmentMidDepth_in(const ShaftModel& shaft, int k) { return shaft.L_in - (k - 0.5) * shaft.segment_in; }
+
+void bracketSegments(ShaftModel& shaft) {
+    shaft.segmentCurves.clear();
+    for (int k = 1; k <= shaft.segmentCount; ++k)
+        shaft.segmentCurves.push_back(curveBracket(shaft.sideCurves, segmentMidDepth_in(shaft, k)));
+}
 
 double concreteModulus_psi(double EPILE, input::UnitSystem units) {
     return units == input::UnitSystem::SI ? EPILE / kKPaPerPsi : EPILE;
@@ -141,6 +152,7 @@ double ShaftSolution::topMovement_in() const {
 ShaftSolution solveShaft(const ShaftModel& shaft, double tipMovement_in, double tipLoad_lb,
                          const SegmentIteration& iteration) {
     ShaftSolution solution{tipMovement_in, tipLoad_lb, {}};
+    solution.segments.reserve(static_cast<std::size_t>(std::max(shaft.segmentCount, 0)));
     double P_lb = tipLoad_lb;
     double W_in = tipMovement_in;
     for (int k = 1; k <= shaft.segmentCount; ++k) {
@@ -184,8 +196,12 @@ LoadSettlementPass runLoadSettlementPass(const capacity::CaseResult& shaftCase,
                   input.D_in,
                   input.L_in,
                   static_cast<int>(segments),
-                  input.L_in / static_cast<double>(segments)};
+                  input.L_in / static_cast<double>(segments),
+                  {}};
+    bracketSegments(pass.shaft);
     pass.tipMovements = tipMovements_in(input.D_in);
+    pass.rows.reserve(pass.tipMovements.size());
+    pass.solutions.reserve(pass.tipMovements.size());
     const SegmentIteration iteration{inches(settings.ignoredTop_ft)};
     for (double w_in : pass.tipMovements) {
         ShaftSolution solution =

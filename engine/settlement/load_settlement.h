@@ -78,7 +78,14 @@ struct ShaftModel {
     double L_in = 0.0;
     int segmentCount = 0; // NSEG
     double segment_in = 0.0;
+    // The side curves serving the midpoint of segment k (from 1, tip up) at [k - 1].
+    std::vector<CurveBracket> segmentCurves;
 };
+
+// Segment k's midpoint depth (k from 1, counted from the tip up).
+double segmentMidDepth_in(const ShaftModel& shaft, int k);
+// Looks up the side curves of every segment midpoint once.
+void bracketSegments(ShaftModel& shaft);
 
 // How the segment iteration runs: the load-settlement pass sheds no load
 // above the ignored top portion; the design-chart pass sheds it everywhere

@@ -118,21 +118,35 @@ LoadSettlementFollowUp::analyseSoilTip(const capacity::CaseResult& shaft,
     const CurveFileScope scope{curveOutput_ && firstLength,
                                curveOutput_ && firstLength && shaft.diameterIndex == 1};
     for (CurveKind kind : kCurveKinds) {
-        const LoadSettlementPass pass = runLoadSettlementPass(shaft, settings(shaft, kind));
+        LoadSettlementPass pass = runLoadSettlementPass(shaft, settings(shaft, kind));
         curveFiles_.writePass(shaft, pass, scope, finite);
-        writeWorkingListing(pass, project_.units, firstLength);
         for (const std::string& warning : pass.warnings)
             note(warning);
         if (pass.rangeError) {
             writeCurveRangeError(run_, *pass.rangeError);
-            return pass.resultCode();
+            const entry::ResultCode code = pass.resultCode();
+            keepForWorkingListing(std::move(pass), firstLength);
+            return code;
         }
         writeLoadSettlementTable(run_.report, kind, project_.units, pass.rows);
         if (kind == CurveKind::Trend && charts_)
             runChartPass(shaft, pass, *charts_, project_.units, run_);
         rowSets.push_back(inOutputUnits(pass.rows, project_.units));
+        keepForWorkingListing(std::move(pass), firstLength);
     }
     return entry::ResultCode::Normal;
+}
+
+// Every pass replaces the working listing of the one before, so only the
+// last pass of the run is written, once, when the run's analysis is over.
+void LoadSettlementFollowUp::keepForWorkingListing(LoadSettlementPass pass, bool firstLength) {
+    lastPass_ = std::move(pass);
+    lastPassFirstLength_ = firstLength;
+}
+
+LoadSettlementFollowUp::~LoadSettlementFollowUp() {
+    if (lastPass_)
+        writeWorkingListing(*lastPass_, project_.units, lastPassFirstLength_);
 }
 
 LoadSettlementSettings LoadSettlementFollowUp::settings(const capacity::CaseResult& shaft,

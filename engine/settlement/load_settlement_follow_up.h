@@ -28,6 +28,8 @@ class LoadSettlementFollowUp final : public capacity::CaseFollowUp {
 public:
     // Writes the head of the t-z listing (.kv8z).
     LoadSettlementFollowUp(const input::Project& project, entry::RunContext& run);
+    // Writes the working listing (TZDATA.DAT) of the run's last pass.
+    ~LoadSettlementFollowUp() override;
 
     entry::ResultCode afterCase(const capacity::CaseResult& shaft) override;
     void afterLastCase() override;
@@ -40,6 +42,7 @@ private:
                                      FiniteGuard& finite);
     LoadSettlementSettings settings(const capacity::CaseResult& shaft, CurveKind kind) const;
     void note(const std::string& warning);
+    void keepForWorkingListing(LoadSettlementPass pass, bool firstLength);
 
     const input::Project& project_;
     entry::RunContext& run_;
@@ -48,6 +51,8 @@ private:
     int plotBlocksInRun_ = 0;
     int plotBlocksWritten_ = 0;
     std::optional<DesignChartTable> charts_;
+    std::optional<LoadSettlementPass> lastPass_;
+    bool lastPassFirstLength_ = false;
 };
 
 } // namespace qarvo::settlement

@@ -183,16 +183,19 @@ std::optional<double> strengthProfileSide_psi(const StrengthProfile& profile, do
 }
 
 double sideTableSide_psi(const SideResistanceTable& table, double depth_in) {
-    for (std::size_t i = 1; i < table.size(); ++i) {
-        if (table[i].depth_in > depth_in) {
-            const SideResistanceEntry& a = table[i - 1];
-            const SideResistanceEntry& b = table[i];
-            // Above the first computation depth the line of the first
-            // interval may fall below zero; a side resistance cannot.
-            return std::max(0.0, linear(a.depth_in, a.f_psi, b.depth_in, b.f_psi, depth_in));
-        }
-    }
-    return table.empty() ? 0.0 : table.back().f_psi;
+    if (table.size() < 2)
+        return table.empty() ? 0.0 : table.back().f_psi;
+    // The computation depths increase downward: the first one (from the
+    // second on) deeper than the depth closes the interval.
+    const auto deeper = std::upper_bound(table.begin() + 1, table.end(), depth_in,
+                                         [](double d, const SideResistanceEntry& e) { return d < e.depth_in; });
+    if (deeper == table.end())
+        return table.back().f_psi;
+    const SideResistanceEntry& a = *(deeper - 1);
+    const SideResistanceEntry& b = *deeper;
+    // Above the first computation depth the line of the first interval may
+    // fall below zero; a side resistance cannot.
+    return std::max(0.0, linear(a.depth_in, a.f_psi, b.depth_in, b.f_psi, depth_in));
 }
 
 std::optional<double> curveFmax_psi(const LoadTransferInput& input, double depth_in,
@@ -264,18 +267,31 @@ double transferOnCurve_psi(const LoadTransferCurve& curve, double z_in) {
     return curve.t_psi.back();
 }
 
-double transferAt_psi(const std::vector<LoadTransferCurve>& curves, double depth_in, double z_in) {
+CurveBracket curveBracket(const std::vector<LoadTransferCurve>& curves, double depth_in) {
     for (std::size_t i = 0; i < curves.size(); ++i) {
         const LoadTransferCurve& curve = curves[i];
         if (curve.depth_in == depth_in || (curve.depth_in > depth_in && i == 0))
-            return transferOnCurve_psi(curve, z_in);
-        if (curve.depth_in > depth_in) {
-            const LoadTransferCurve& above = curves[i - 1];
-            return linear(above.depth_in, transferOnCurve_psi(above, z_in), curve.depth_in,
-                          transferOnCurve_psi(curve, z_in), depth_in);
-        }
+            return {static_cast<int>(i), -1};
+        if (curve.depth_in > depth_in)
+            return {static_cast<int>(i) - 1, static_cast<int>(i)};
     }
-    return curves.empty() ? 0.0 : transferOnCurve_psi(curves.back(), z_in);
+    return {static_cast<int>(curves.size()) - 1, -1};
+}
+
+double transferAt_psi(const std::vector<LoadTransferCurve>& curves, const CurveBracket& bracket, double depth_in,
+                      double z_in) {
+    if (bracket.above < 0)
+        return 0.0;
+    const LoadTransferCurve& above = curves[static_cast<std::size_t>(bracket.above)];
+    if (bracket.below < 0)
+        return transferOnCurve_psi(above, z_in);
+    const LoadTransferCurve& below = curves[static_cast<std::size_t>(bracket.below)];
+    return linear(above.depth_in, transferOnCurve_psi(above, z_in), below.depth_in, transferOnCurve_psi(below, z_in),
+                  depth_in);
+}
+
+double transferAt_psi(const std::vector<LoadTransferCurve>& curves, double depth_in, double z_in) {
+    return transferAt_psi(curves, curveBracket(curves, depth_in), depth_in, z_in);
 }
 
 double tipLoad_lb(const TipCurve& curve, double w_in) {

@@ -123,7 +123,7 @@ TEST(LoadTransferSideCurves, TransferBetweenCurvesIsLinearInDepth) {
     // Above the first curve and below the last the nearest curve holds.
     EXPECT_NEAR(transferAt_psi(curves, 50.0, z), 0.835 * 10.0, kTolerance);
     EXPECT_NEAR(transferAt_psi(curves, 250.0, z), 0.835 * 20.0, kTolerance);
-    EXPECT_EQ(transferAt_psi({}, 250.0, z), 0.0);
+    EXPECT_EQ(transferAt_psi(std::vector<LoadTransferCurve>{}, 250.0, z), 0.0);
 }
 
 TEST(LoadTransferFmax, StrengthProfileIsLinearAndReachesATenthOfAnInchBelowItsEnd) {
