@@ -1,0 +1,102 @@
+// TMainActions: the main window's menus, their items and the toolbar, in
+// menu order with their captions, shortcuts, hints and icons. Items are
+// named (QObject::objectName) after the commands, so that the dialogs,
+// graphs and views that arrive later can find the command they serve.
+#pragma once
+
+#include <QObject>
+
+#include <array>
+
+class QAction;
+class QActionGroup;
+class QMainWindow;
+class QMenu;
+class QToolBar;
+
+class TMainActions : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int kWindowItems = 50;
+    static constexpr int kRecentItems = 10;
+    static constexpr int kDesignCharts = 10;
+
+    explicit TMainActions(QMainWindow& window);
+
+    QMenu* fileMenu;
+    QAction* fileNew;
+    QAction* fileOpen;
+    QAction* fileSave;
+    QAction* fileSaveAs;
+    std::array<QAction*, kRecentItems> recentFiles;
+    QAction* recentSeparator; // before "E&xit", shown with recent files only
+    QAction* fileExit;
+
+    QMenu* dataMenu;
+    QAction* dataTitle;
+    QMenu* unitsMenu;
+    QAction* unitsEnglish;
+    QAction* unitsSI;
+    QMenu* designMethodMenu;
+    QAction* designASD;
+    QAction* designLRFD;
+    QAction* dataShaftProperties;
+    QAction* dataSoilLayers;
+    QAction* dataFactorOfSafety;
+    QMenu* computationMethodsMenu;
+    QAction* methodShaftLength;
+    QAction* methodDesignLoad;
+    QAction* dataWaterTable;
+    QAction* dataMultipleLengths;
+    QAction* dataDesignCharts;
+    QAction* dataPrintTZCurves;
+    QAction* dataControlOptions;
+
+    QMenu* computationMenu;
+    QAction* runAnalysis;
+    QAction* editInput;
+    QAction* editRunNotes;
+    QAction* editOutput;
+    QAction* viewElevation;
+    QAction* view3D;
+
+    QMenu* graphicsMenu;
+    QAction* designChartSeparator; // N10
+    std::array<QAction*, kDesignCharts> designCharts;
+
+    QMenu* windowMenu;
+    QAction* windowCascade;
+    QAction* windowArrangeIcons;
+    QAction* windowSeparator; // shown while a child window is open
+    std::array<QAction*, kWindowItems> windowItems;
+
+    QMenu* show3DMenu; // shown while the 3-D view is open
+
+    QMenu* helpMenu;
+    QAction* helpContents;
+    QAction* helpUsersManual;
+    QAction* helpTechnicalManual;
+    QAction* helpAbout;
+    QAction* helpCheckUpdates;
+
+    QToolBar* toolBar;
+    QAction* toolFactorOfSafety; // enabled whatever the design method
+    QAction* toolViewOutput;
+    std::array<QAction*, 3> resultTools; // enabled while results are loaded
+    std::array<QAction*, 2> curveTools;  // ... and t-z and Q-w curves were read
+    QAction* view3DToolsSeparator;
+    std::array<QAction*, 7> view3DTools; // shown while the 3-D view is open
+
+private:
+    void createFileMenu(QMainWindow& window);
+    void createDataMenu(QMainWindow& window);
+    void createComputationMenu(QMainWindow& window);
+    void createGraphicsMenu(QMainWindow& window);
+    void createWindowMenu(QMainWindow& window);
+    void createShow3DMenu(QMainWindow& window);
+    void createHelpMenu(QMainWindow& window);
+    void createToolBar(QMainWindow& window);
+    QAction* toolButton(const char* name, const char* hint, const char* iconName,
+                        const char* label);
+};

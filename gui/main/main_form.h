@@ -1,0 +1,159 @@
+// TMainForm: the program's main window. It holds the current project and
+// the tables of its soil profile, opens every dialog, graph and view as a
+// child window, manages the project file (new, open, save, save as, recent
+// files, dropped files, the command line), keeps the changed flag and the
+// user's settings, starts the text editor and runs the analysis.
+//
+// Dialogs, graphs and views plug in through RegisterChild and PlugIn; a
+// command whose window has not plugged in stays disabled.
+#pragma once
+
+#include "child_windows.h"
+#include "program_data.h"
+#include "project_tables.h"
+#include "recent_files.h"
+#include "run_sequence.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QSet>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QMdiArea;
+class QMenu;
+class TMainActions;
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // `programFolder` holds the engine library and the help files;
+    // `commandLine` the program's arguments after its name.
+    explicit TMainForm(QString programFolder, QStringList commandLine = {},
+                       QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    TProgramData& Project() { return *fProject; }
+    TProjectTables& Tables() { return fTables; }
+    QMdiArea& MdiArea() { return *fMdiArea; }
+
+    // --- where the later windows plug in ---
+    // The factory of the child window of `kind`; enables its commands.
+    void RegisterChild(TChildKind kind, TChildFactory factory);
+    // The handler of the named command (the objectName of its menu item or
+    // tool: "mSkin", "SpeedButton8", "HelpAbout", "Shaft1" ...); enables it.
+    // False when no such command waits for a handler.
+    bool PlugIn(const QString& command, std::function<void()> handler);
+    bool ChildExists(TChildKind kind) const;
+    void ShowChild(TChildKind kind);
+
+    // --- changed flag: FChanged or a change mark of an owned table ---
+    bool GetDataChanged() const;
+    // Setting sets FChanged; clearing also clears the change mark of every
+    // owned table.
+    void SetDataChanged(bool changed);
+
+    // --- project commands ---
+    void FileNewClick();
+    void FileOpenClick();
+    void FileSaveClick();
+    void FileSaveAsClick();
+    // Opens `fileName` with the reader of filter 1 (current format), 2 or 4
+    // (the newer older layout) or 3 (the oldest layout).
+    void OpenFileName(const QString& fileName, int filter);
+    // Opens the recent file `index` (from 0) after the save-changes query.
+    void OpenPrevFile(int index);
+    void SetUnits(int units);
+    void SetDesignMethod(int nlrfd);       // 1 LRFD, 2 ASD
+    void SetComputationMethod(int method); // 1 design load, 2 shaft length
+    void RunAnalysisClick();
+    // True when every layer is at least 2 ft (0.6 m) thick; warns otherwise.
+    bool CheckData();
+
+    // --- state ---
+    bool FChanged = false;
+    bool filesaved = true; // false after a Save As dialog was cancelled
+    QString CurDir;        // folder of the Open and Save As dialogs
+    QString WordProcessor; // the external text editor
+    bool ShowOutput = false;
+    bool showtzcurves = false;
+    bool showloadcurves = false;
+    TRecentFiles PrevFile;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // construction and start-up
+    void createMdiArea();
+    void connectFileCommands();
+    void connectDataCommands();
+    void connectComputationCommands();
+    void connectWindowAndHelpCommands();
+    void connectChildWindows();
+    void PlugChildCommand(QAction* action, TChildKind kind);
+    QList<QAction*> laterCommands() const;
+    void readSettingsAtCreation();
+    void readSettingsAtFirstShow();
+    void openCommandLineProject();
+
+    // the project
+    void NewProject();
+    void SetTitle();
+    void UpdateRegister();
+    void UpdatePrevFile(const QString& fileName);
+    void OpenByExtension(const QString& fileName);
+    bool QuerySaveChanges();
+    bool WriteBackActiveChild();
+    void Save();
+    void WriteProjectFile();
+    void ClearResults();
+    void LoadResults(bool freshRun);
+    bool SaveAs();
+    void UpdateResultTools();
+    void ApplyDesignMethodToLayerTable();
+    void CloseChildWindows();
+    void DiscardChildWindows();
+    bool ReadPlotData(const QString& plotFile, bool freshRun);
+    void FinishRun(const QString& projectFolder);
+
+    // menus opening
+    void UpdateFileMenu();
+    void UpdateDataMenu();
+    void UpdateComputationMenu();
+    void UpdateGraphicsMenu();
+    void UpdateWindowMenu();
+    void UpdateHelpMenu();
+    void UpdateCommandStates();
+    void Show3DControls(bool shown);
+    void ArrangeIcons();
+
+    // external programs
+    void OpenInEditor(const QString& file);
+    QString HelpFile(const char* name) const;
+    void OpenHelpFile(const char* name);
+    static constexpr const char* kHelpContents = "Qarvo_2017.chm";
+    static constexpr const char* kUsersManual = "Qarvo 2017 Users Manual.pdf";
+    static constexpr const char* kTechnicalManual = "QarvoTechnicalManual.bat";
+    bool IsPluggedIn(const QAction* action) const { return fPluggedIn.contains(action); }
+    void OpenUpdateCheck();
+    TRunFiles RunFiles() const;
+
+    QString fProgramFolder;
+    QStringList fCommandLine;
+    TProjectTables fTables;
+    std::unique_ptr<TProgramData> fProject;
+    TRunSequence fRunSequence;
+    QMdiArea* fMdiArea = nullptr;
+    TChildWindows* fChildren = nullptr;
+    TMainActions* fActions = nullptr;
+    QSet<const QAction*> fPluggedIn;
+    QHash<QAction*, TChildKind> fChildCommands;
+    bool fShownBefore = false;
+};

@@ -1,0 +1,139 @@
+// TMainForm: the menus brought up to date as they open, the enabling of the
+// commands, the Window menu, the text editor and the help files.
+#include "main_form.h"
+
+#include "main_actions.h"
+#include "message_seam.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QProcess>
+#include <QUrl>
+
+namespace {
+
+// The address of the update check, set at build time; empty hides the item.
+const char* const kUpdateCheckAddress = QARVO_UPDATE_URL;
+
+} // namespace
+
+void TMainForm::UpdateFileMenu() {
+    WriteBackActiveChild();
+    const int recent = PrevFile.NumberPrevFile();
+    for (int i = 0; i < TMainActions::kRecentItems; ++i) {
+        QAction* item = fActions->recentFiles[i];
+        item->setVisible(i < recent);
+        if (i < recent)
+            item->setText(PrevFile.Caption(i, QDir::current()));
+    }
+    fActions->recentSeparator->setVisible(recent > 0);
+}
+
+void TMainForm::UpdateDataMenu() {
+    WriteBackActiveChild();
+    UpdateCommandStates();
+}
+
+// Commands are enabled when their window exists (or has plugged in) and the
+// project allows them.
+void TMainForm::UpdateCommandStates() {
+    TMainActions& a = *fActions;
+    const TProgramData& p = *fProject;
+    for (auto command = fChildCommands.cbegin(); command != fChildCommands.cend(); ++command)
+        command.key()->setEnabled(fChildren->IsAvailable(command.value()));
+    a.dataFactorOfSafety->setEnabled(fChildren->IsAvailable(TChildKind::FactorOfSafety) &&
+                                     p.NLRFD == 2);
+    const bool methodDialogs = fChildren->IsAvailable(TChildKind::ShaftLength) &&
+                               fChildren->IsAvailable(TChildKind::DesignLoad);
+    a.methodShaftLength->setEnabled(methodDialogs);
+    a.methodDesignLoad->setEnabled(methodDialogs);
+
+    a.dataPrintTZCurves->setChecked(p.PrintTZCurves == 1);
+    a.dataMultipleLengths->setChecked(p.METHOD != 1 && p.IPENT != 0);
+    a.dataDesignCharts->setChecked(p.METHOD != 1 && p.IChart != 0);
+    a.dataMultipleLengths->setEnabled(p.METHOD != 1 && p.IChart == 0 &&
+                                      IsPluggedIn(a.dataMultipleLengths));
+    a.dataDesignCharts->setEnabled(p.METHOD != 1 && p.IPENT == 0 &&
+                                   IsPluggedIn(a.dataDesignCharts));
+}
+
+void TMainForm::UpdateComputationMenu() {
+    WriteBackActiveChild();
+    // An unnamed project has no file of its own yet.
+    const bool named = !fProject->IsUnnamed();
+    const TRunFiles files = RunFiles();
+    fActions->editInput->setEnabled(named && QFileInfo::exists(files.project));
+    fActions->editRunNotes->setEnabled(named && QFileInfo::exists(files.notes));
+    fActions->editOutput->setEnabled(named && QFileInfo::exists(files.report));
+}
+
+// A graph opens only while results are loaded and their plot data file is
+// still there.
+void TMainForm::UpdateGraphicsMenu() {
+    const bool results = ShowOutput && QFileInfo::exists(RunFiles().plot);
+    for (QAction* item : fActions->graphicsMenu->actions())
+        if (!item->isSeparator())
+            item->setEnabled(results && IsPluggedIn(item));
+}
+
+void TMainForm::UpdateWindowMenu() {
+    const QList<QMdiSubWindow*> windows = fMdiArea->subWindowList();
+    for (int i = 0; i < TMainActions::kWindowItems; ++i) {
+        QAction* item = fActions->windowItems[i];
+        item->setVisible(i < windows.size());
+        if (i < windows.size())
+            item->setText(windows.at(i)->windowTitle());
+    }
+    fActions->windowSeparator->setVisible(!windows.isEmpty());
+}
+
+// Lines the minimised child windows up along the bottom of the window area.
+void TMainForm::ArrangeIcons() {
+    int left = 0;
+    const int bottom = fMdiArea->viewport()->height();
+    for (QMdiSubWindow* window : fMdiArea->subWindowList()) {
+        if (!window->isMinimized())
+            continue;
+        window->move(left, bottom - window->height());
+        left += window->width();
+    }
+}
+
+void TMainForm::Show3DControls(bool shown) {
+    fActions->show3DMenu->menuAction()->setVisible(shown);
+    fActions->view3DToolsSeparator->setVisible(shown);
+    for (QAction* tool : fActions->view3DTools)
+        tool->setVisible(shown);
+}
+
+// Starts the user's editor on `file`, without waiting for it.
+void TMainForm::OpenInEditor(const QString& file) {
+    if (!QProcess::startDetached(WordProcessor, {QFileInfo(file).absoluteFilePath()}))
+        showMessage(this, TMessageKind::Information, QStringLiteral("Information"),
+                    QStringLiteral("An error occurred in running the Word Processor"));
+}
+
+QString TMainForm::HelpFile(const char* name) const {
+    return QDir(fProgramFolder).filePath(QString::fromUtf8(name));
+}
+
+void TMainForm::OpenHelpFile(const char* name) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(HelpFile(name)));
+}
+
+void TMainForm::OpenUpdateCheck() {
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(kUpdateCheckAddress)));
+}
+
+// Help items whose file is missing are disabled.
+void TMainForm::UpdateHelpMenu() {
+    fActions->helpContents->setEnabled(QFileInfo::exists(HelpFile(kHelpContents)));
+    fActions->helpUsersManual->setEnabled(QFileInfo::exists(HelpFile(kUsersManual)));
+    fActions->helpTechnicalManual->setEnabled(QFileInfo::exists(HelpFile(kTechnicalManual)));
+    fActions->helpCheckUpdates->setVisible(*kUpdateCheckAddress != '\0');
+}

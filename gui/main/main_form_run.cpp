@@ -1,0 +1,67 @@
+// TMainForm: the Run command: save, check the layers, run the engine
+// through the run sequence, show the outcome and read the results.
+#include "main_form.h"
+
+#include "layer_thickness_check.h"
+#include "message_seam.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+namespace {
+
+const char* const kCheckOutput = "\nPlease, check output file for results or error messages.";
+
+QString completionMessage(int resultCode) {
+    return QString::fromLatin1(resultCode == 0
+                                   ? "Computations are completed."
+                                   : "Computations are completed, but there may be errors.") +
+           QString::fromLatin1(kCheckOutput);
+}
+
+} // namespace
+
+void TMainForm::RunAnalysisClick() {
+    if (!WriteBackActiveChild())
+        return;
+    filesaved = true;
+    try {
+        Save();
+    } catch (const std::exception&) {
+        // The file on disk is not the project on the screen: no run.
+        showMessage(this, TMessageKind::Error, QStringLiteral("Error"),
+                    QStringLiteral("An error occured during saving"));
+        return;
+    }
+    if (!filesaved || fProject->IsUnnamed() || !CheckData())
+        return;
+
+    const QString projectFile = QFileInfo(fProject->FileName).absoluteFilePath();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const TRunOutcome outcome = fRunSequence.run(projectFile);
+    QApplication::restoreOverrideCursor();
+    if (outcome.status == TRunOutcome::Status::Completed) {
+        showMessage(this, TMessageKind::Information, QStringLiteral("Information"),
+                    completionMessage(outcome.resultCode));
+        LoadResults(true);
+        CloseChildWindows();
+    } else {
+        showMessage(this, TMessageKind::Error, QStringLiteral("Error"), outcome.message);
+    }
+    FinishRun(QFileInfo(projectFile).absolutePath());
+}
+
+void TMainForm::FinishRun(const QString& projectFolder) {
+    QDir::setCurrent(projectFolder);
+    CurDir = projectFolder;
+}
+
+bool TMainForm::CheckData() {
+    const std::optional<QString> warning =
+        ThinLayerWarning(fTables.D(), fProject->Units(), QLocale());
+    if (warning)
+        showMessage(this, TMessageKind::Warning, QStringLiteral("Warning"), *warning);
+    return !warning;
+}
