@@ -1,0 +1,37 @@
+#include "plot_image.h"
+
+#include "draw_plot.h"
+#include "graph_plot.h"
+#include "legend_layout.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kMetresPerInch = 0.0254;
+
+} // namespace
+
+QImage RenderPlotImage(const TGraphPlot& plot, QSize pixels, int pixelsPerInch) {
+    const auto bounds = ComputeBounds(plot);
+    if (!bounds)
+        return {};
+    QImage image(pixels, QImage::Format_RGB32);
+    const int dotsPerMetre = static_cast<int>(std::lround(pixelsPerInch / kMetresPerInch));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    TDrawArea area = ScreenLayout(plot, {0, 0, pixels.width(), pixels.height()},
+                                  QPoint(pixelsPerInch, pixelsPerInch), false);
+    area.MessedUp = true;
+    area.PrintLegend = true;
+    const QSize legend =
+        LegendListSize(plot, plot.LegendFont * plot.SizeFont / 10, pixelsPerInch, 0);
+    const TLegendPlacement placement{
+        QPoint(area.GraphArea.Right - legend.width(), area.GraphArea.Bottom - legend.height()),
+        pixels};
+    QPainter canvas(&image);
+    DrawPlot(canvas, area, plot, *bounds, placement);
+    return image;
+}
