@@ -42,6 +42,7 @@ TMainForm::TMainForm(QString programFolder, QStringList commandLine, QWidget* pa
     connectComputationCommands();
     connectWindowAndHelpCommands();
     connectChildWindows();
+    connectGraphs();
     readSettingsAtCreation();
     setAcceptDrops(true);
     resize(kInitialWidth, kInitialHeight);

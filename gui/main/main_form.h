@@ -16,6 +16,8 @@
 
 #include <QHash>
 #include <QMainWindow>
+
+#include "plot_models.h"
 #include <QSet>
 #include <QStringList>
 
@@ -97,6 +99,7 @@ private:
     void connectComputationCommands();
     void connectWindowAndHelpCommands();
     void connectChildWindows();
+    void connectGraphs();
     void PlugChildCommand(QAction* action, TChildKind kind);
     QList<QAction*> laterCommands() const;
     void readSettingsAtCreation();
@@ -149,6 +152,8 @@ private:
     QStringList fCommandLine;
     TProjectTables fTables;
     std::unique_ptr<TProgramData> fProject;
+    // The graphs of the results; each owns its window while it is open.
+    TPlotModels fPlots;
     TRunSequence fRunSequence;
     QMdiArea* fMdiArea = nullptr;
     TChildWindows* fChildren = nullptr;

@@ -72,14 +72,6 @@ void TMainForm::UpdateComputationMenu() {
     fActions->editOutput->setEnabled(named && QFileInfo::exists(files.report));
 }
 
-// A graph opens only while results are loaded and their plot data file is
-// still there.
-void TMainForm::UpdateGraphicsMenu() {
-    const bool results = ShowOutput && QFileInfo::exists(RunFiles().plot);
-    for (QAction* item : fActions->graphicsMenu->actions())
-        if (!item->isSeparator())
-            item->setEnabled(results && IsPluggedIn(item));
-}
 
 void TMainForm::UpdateWindowMenu() {
     const QList<QMdiSubWindow*> windows = fMdiArea->subWindowList();

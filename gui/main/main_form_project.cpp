@@ -250,19 +250,6 @@ void TMainForm::LoadResults(bool freshRun) {
     UpdateResultTools();
 }
 
-// Reads the plot data file into the graphs and tells whether results were
-// loaded, setting showtzcurves and showloadcurves. The graphs arrive with
-// the results windows, which fill this in; until then no results are shown.
-bool TMainForm::ReadPlotData(const QString& /*plotFile*/, bool /*freshRun*/) {
-    return false;
-}
-
-void TMainForm::UpdateResultTools() {
-    for (QAction* tool : fActions->resultTools)
-        tool->setEnabled(ShowOutput && IsPluggedIn(tool));
-    for (QAction* tool : fActions->curveTools)
-        tool->setEnabled(ShowOutput && showtzcurves && IsPluggedIn(tool));
-}
 
 // Closes every child window as its close button does: each writes back.
 void TMainForm::CloseChildWindows() {

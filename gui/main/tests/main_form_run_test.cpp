@@ -106,7 +106,9 @@ TEST_F(RunCommandTest, RunsTheSavedProjectAndLeavesNoScratchFiles) {
     EXPECT_EQ(QDir::currentPath(), fFolder.path());
     EXPECT_EQ(form.CurDir, fFolder.path());
     EXPECT_FALSE(form.ChildExists(TChildKind::Title)) << "a completed run closes the child windows";
-    EXPECT_FALSE(form.ShowOutput) << "the plot data file is read by the results windows";
+    EXPECT_TRUE(form.ShowOutput) << "the plot data file is read after the run";
+    EXPECT_TRUE(form.showtzcurves);
+    EXPECT_TRUE(form.findChild<QAction*>("SpeedButton8")->isEnabled()) << "the graph buttons follow the results";
     EXPECT_TRUE(form.findChild<QAction*>("ToolViewOutput")->isEnabled());
 }
 
