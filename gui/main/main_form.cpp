@@ -43,6 +43,7 @@ TMainForm::TMainForm(QString programFolder, QStringList commandLine, QWidget* pa
     connectWindowAndHelpCommands();
     connectChildWindows();
     connectGraphs();
+    connectDataDialogs();
     readSettingsAtCreation();
     setAcceptDrops(true);
     resize(kInitialWidth, kInitialHeight);

@@ -16,6 +16,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 
 #include "plot_models.h"
 #include <QSet>
@@ -100,6 +101,8 @@ private:
     void connectWindowAndHelpCommands();
     void connectChildWindows();
     void connectGraphs();
+    void connectDataDialogs();
+    void closeOwnWindows();
     void PlugChildCommand(QAction* action, TChildKind kind);
     QList<QAction*> laterCommands() const;
     void readSettingsAtCreation();
@@ -154,6 +157,9 @@ private:
     std::unique_ptr<TProgramData> fProject;
     // The graphs of the results; each owns its window while it is open.
     TPlotModels fPlots;
+    // The length-variation windows, top-level while open.
+    QPointer<class TfrmVaryLength> fVaryLength;
+    QPointer<class TfrmDesignCharts> fDesignCharts;
     TRunSequence fRunSequence;
     QMdiArea* fMdiArea = nullptr;
     TChildWindows* fChildren = nullptr;

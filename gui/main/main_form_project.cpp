@@ -3,6 +3,8 @@
 // switches and the result state that follows the project.
 #include "main_form.h"
 
+#include "data_dialog.h"
+
 #include "file_dialog_seam.h"
 #include "main_actions.h"
 #include "message_seam.h"
@@ -200,6 +202,8 @@ void TMainForm::SetUnits(int units) {
         return;
     fProject->SetUnits(units);
     SetDataChanged(true);
+    // The open dialogs show the converted values.
+    TDataDialog::ReloadAll(*this);
 }
 
 void TMainForm::SetDesignMethod(int nlrfd) {
@@ -260,6 +264,7 @@ void TMainForm::CloseChildWindows() {
 void TMainForm::DiscardChildWindows() {
     for (QMdiSubWindow* window : fMdiArea->subWindowList())
         delete window;
+    closeOwnWindows();
 }
 
 // The project's run files: its report, plot data file, run notes...

@@ -258,11 +258,12 @@ TEST_F(ProjectCommandsTest, TheEditorThatCannotStartIsReported) {
 
 TEST_F(MenuTest, CommandsOfWindowsStillToComeStayDisabledUntilTheyPlugIn) {
     TMainForm& form = ShowForm();
-    for (const char* name :
-         {"DataTitle", "DataShaftProperties", "DataSoilLayers", "DataWaterTable",
-          "DataControlOptions", "MethodShaftLength", "ViewElevation", "View3D", "HelpAbout",
-          "DataMultipleLengths", "mSkin", "ExportExcel", "SpeedButton8", "SpeedButton22"})
+    // The views and the export are still to come; graphs wait for results.
+    for (const char* name : {"ViewElevation", "View3D", "ExportExcel", "mSkin", "SpeedButton8", "SpeedButton22"})
         EXPECT_FALSE(action(form, name)->isEnabled()) << name;
+    for (const char* name : {"DataTitle", "DataShaftProperties", "DataSoilLayers", "DataWaterTable",
+                             "DataControlOptions", "HelpAbout"})
+        EXPECT_TRUE(action(form, name)->isEnabled()) << name;
     EXPECT_TRUE(action(form, "RunAnalysis")->isEnabled());
     EXPECT_FALSE(action(form, "ToolViewOutput")->isEnabled());
 

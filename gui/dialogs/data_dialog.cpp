@@ -1,0 +1,135 @@
+#include "data_dialog.h"
+
+#include "data_edit.h"
+#include "dialog_entries.h"
+#include "labelled_entry.h"
+#include "program_data.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScopedValueRollback>
+#include <QTimer>
+
+void TDataDialog::ReloadAll(const QObject& root) {
+    for (TDataDialog* dialog : root.findChildren<TDataDialog*>())
+        dialog->FormActivate();
+}
+
+TDataDialog::TDataDialog(TProgramData& project, TDataChangedCallback setDataChanged, QWidget* parent)
+    : QWidget(parent), fProject(project), fSetDataChanged(std::move(setDataChanged)) {
+    watchSubWindow();
+}
+
+void TDataDialog::FormActivate() {
+    SetEntryUnits(*this, fProject.fUnits);
+    Load();
+}
+
+bool TDataDialog::FormDeactivate() {
+    if (fWriting)
+        return false;
+    const QScopedValueRollback writing(fWriting, true);
+    if (!AcceptEntries(*this)) {
+        showAgain();
+        return false;
+    }
+    Store();
+    return true;
+}
+
+void TDataDialog::SetDataChanged() const {
+    if (fSetDataChanged)
+        fSetDataChanged();
+}
+
+void TDataDialog::Load() {
+    for (const FieldEntry& f : fFieldEntries)
+        f.entry->setNumber(fProject.*f.field);
+}
+
+void TDataDialog::Store() {
+    for (const FieldEntry& f : fFieldEntries)
+        Put(fProject.*f.field, f.entry->Number());
+}
+
+TDataEdit* TDataDialog::AddFieldEntry(QGridLayout& grid, int row, const QString& caption,
+                                      const QString& units, double TProgramData::*field) {
+    TDataEdit* entry = AddLabelledEntry(grid, row, caption, units);
+    fFieldEntries.push_back({entry, field});
+    connect(entry, &QLineEdit::textEdited, this, [this] { SetDataChanged(); });
+    return entry;
+}
+
+void TDataDialog::CloseWindow() {
+    if (fSubWindow)
+        fSubWindow->close();
+    else
+        close();
+}
+
+bool TDataDialog::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ParentChange:
+        watchSubWindow();
+        break;
+    case QEvent::WindowActivate:
+        if (isWindow())
+            activated();
+        break;
+    case QEvent::WindowDeactivate:
+        if (isWindow())
+            FormDeactivate();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void TDataDialog::closeEvent(QCloseEvent* event) {
+    if (FormDeactivate())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TDataDialog::watchSubWindow() {
+    auto* subWindow = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (subWindow == fSubWindow)
+        return;
+    if (fSubWindow)
+        disconnect(fSubWindow, nullptr, this, nullptr);
+    fSubWindow = subWindow;
+    if (fSubWindow)
+        connect(fSubWindow, &QMdiSubWindow::windowStateChanged, this, &TDataDialog::subWindowStateChanged);
+}
+
+void TDataDialog::subWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now) {
+    const bool wasActive = before.testFlag(Qt::WindowActive);
+    const bool isActive = now.testFlag(Qt::WindowActive);
+    if (isActive && !wasActive)
+        activated();
+    else if (wasActive && !isActive)
+        FormDeactivate();
+}
+
+// A window brought back because an entry refused its text keeps the entries
+// as the user left them, so that the text can be corrected.
+void TDataDialog::activated() {
+    if (!HoldsInvalidEntry(*this))
+        FormActivate();
+}
+
+// The sub-window is made active again once the area has finished activating
+// the other one.
+void TDataDialog::showAgain() {
+    if (!fSubWindow) {
+        activateWindow();
+        return;
+    }
+    QTimer::singleShot(0, fSubWindow, [subWindow = fSubWindow] {
+        if (QMdiArea* area = subWindow->mdiArea())
+            area->setActiveSubWindow(subWindow);
+    });
+}

@@ -1,0 +1,14 @@
+#include "frm_water_depth.h"
+
+#include "program_data.h"
+
+#include <QGridLayout>
+
+TfrmWaterDepth::TfrmWaterDepth(TProgramData& project, TDataChangedCallback setDataChanged, QWidget* parent)
+    : TDataDialog(project, std::move(setDataChanged), parent) {
+    setWindowTitle("Water Table");
+    auto* grid = new QGridLayout(this);
+    AddFieldEntry(*grid, 0, "&Depth of water table", "L2", &TProgramData::WTD);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    FormActivate();
+}
