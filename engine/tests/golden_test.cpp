@@ -82,7 +82,8 @@ TEST_P(Golden, ReportAndRunNotesMatchTheReference) {
 INSTANTIATE_TEST_SUITE_P(Examples, Golden,
                          testing::Values("sand-over-clay", "rock-socket-si", "uplift-belled-lrfd", "weak-rock",
                                          "design-load-gravel", "diameter-sweep-si", "multiple-lengths",
-                                         "design-charts-lrfd", "need-another-layer"),
+                                         "design-charts-lrfd", "decomposed-rock-tip", "weak-rock-si",
+                                         "need-another-layer"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              for (char& c : name)

@@ -41,7 +41,7 @@ struct ProjectFileFixture : testing::Test {
 
 const char* const kExamples[] = {"sand-over-clay", "rock-socket-si", "uplift-belled-lrfd", "weak-rock",
                                  "design-load-gravel", "diameter-sweep-si", "multiple-lengths",
-                                 "design-charts-lrfd"};
+                                 "design-charts-lrfd", "decomposed-rock-tip", "weak-rock-si"};
 
 } // namespace
 
