@@ -58,18 +58,6 @@ constexpr int kRowHeight = 25;
 constexpr int kWindowMargin = 55; // the window is this much wider than the grid
 constexpr double kHeadingFontScale = 0.85; // the two-line headings fit the narrow columns
 
-const QStringList kSoilTypeNames = {
-    "sand (FHWA Spec.)",
-    "clay (FHWA Spec.)",
-    "shale (Reese &Aurora)",
-    "strong rock (FHWA-side frict. or end bear.)",
-    "decomposed rock/gravel (FHWA Spec.)",
-    "weak rock (FHWA Spec.)",
-    "strong rock (side friction + end bearing)",
-    "gravelly sand (Rollins et al)",
-    "gravel (Rollins et al)",
-};
-
 const char* const kLayerProperty = "layer";
 
 QString layerText(int layer) {
@@ -181,7 +169,7 @@ void TDlgSoilLayers::createLayerControls(int layer) {
         fLayerGrid->setCellWidget(layer, kButtonColumn, button);
 
         auto* types = new QComboBox;
-        types->addItems(kSoilTypeNames);
+        types->addItems(TProjectTables::SoilTypeNames());
         types->setMaxVisibleItems(TProjectTables::kSoilTypeCount);
         connect(types, &QComboBox::activated, this, [this, layer](int item) { ComboChange(layer, item + 1); });
         fLayerGrid->setCellWidget(layer, kTypeColumn, types);

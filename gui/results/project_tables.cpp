@@ -185,6 +185,8 @@ std::unique_ptr<TGridTable> tzDepthTable() {
 
 } // namespace
 
+const QStringList& TProjectTables::SoilTypeNames() { return kSoilTypeNames; }
+
 TProjectTables::TProjectTables() {
     for (std::size_t i = 0; i < fTemplates.size(); ++i)
         fTemplates[i] = parameterTemplate(kParameterTemplates[i]);

@@ -6,6 +6,8 @@
 
 #include "grid_table.h"
 
+#include <QStringList>
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -25,6 +27,9 @@ public:
     static constexpr int kSoilTypeCount = 9;
     static constexpr int kMaxLayers = 40;
     static constexpr int kMaxTZDepths = 50;
+
+    // The captions of the nine soil types in the layer table, code 1 first.
+    static const QStringList& SoilTypeNames();
 
     // The tables of a new project (see Reset).
     TProjectTables();

@@ -303,14 +303,22 @@ void TTableForm::addRowGroup() {
     fGrid->scrollToBottom();
 }
 
-void TTableForm::insertRowGroup() {
+// The row the Insert and Delete buttons act on; -1 after a refusal.
+int TTableForm::rowForGroupCommand() {
     if (!CommitCurrentCell())
-        return;
+        return -1;
     const int row = fGrid->currentRow();
     if (row < 0 || row >= fTable.RowCount()) {
         showRefusal("Grid.Row not in valid range");
-        return;
+        return -1;
     }
+    return row;
+}
+
+void TTableForm::insertRowGroup() {
+    const int row = rowForGroupCommand();
+    if (row < 0)
+        return;
     const int column = fGrid->currentColumn();
     fTable.InsertRowGroup(row);
     fTable.SetChanged();
@@ -318,13 +326,9 @@ void TTableForm::insertRowGroup() {
 }
 
 void TTableForm::deleteRowGroup() {
-    if (!CommitCurrentCell())
+    const int row = rowForGroupCommand();
+    if (row < 0)
         return;
-    const int row = fGrid->currentRow();
-    if (row < 0 || row >= fTable.RowCount()) {
-        showRefusal("Grid.Row not in valid range");
-        return;
-    }
     const int column = fGrid->currentColumn();
     fTable.DeleteRowGroup(row);
     fTable.SetChanged();

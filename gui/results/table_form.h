@@ -58,6 +58,7 @@ private:
     void moveToNextCell();
     void focusChanged(QWidget* old, QWidget* now);
     void addRowGroup();
+    int rowForGroupCommand();
     void insertRowGroup();
     void deleteRowGroup();
     void openSubTable(int column, int row);
