@@ -23,6 +23,40 @@ std::string rightAligned(const char* text, std::size_t length, int width) {
     return field;
 }
 
+// The digits of value rounded to `decimals` places, written at `out`, for
+// the common case of a modest magnitude that is not within reach of a
+// rounding tie; null otherwise, and the exact conversion is used. The two
+// agree wherever this one answers.
+char* fastFixed(double value, int decimals, char* out) {
+    static constexpr double kPowers[] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
+    if (decimals < 0 || decimals > 4)
+        return nullptr;
+    const double scaled = std::fabs(value) * kPowers[decimals];
+    if (!(scaled < 1e12))
+        return nullptr;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) < 1e-6)
+        return nullptr;
+    auto units = static_cast<unsigned long long>(whole) + (fraction > 0.5 ? 1 : 0);
+    char digits[32];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + units % 10);
+        units /= 10;
+    } while (units > 0 || n <= decimals);
+    if (std::signbit(value))
+        *out++ = '-';
+    for (int i = n - 1; i >= decimals; --i)
+        *out++ = digits[i];
+    if (decimals > 0) {
+        *out++ = '.';
+        for (int i = decimals - 1; i >= 0; --i)
+            *out++ = digits[i];
+    }
+    return out;
+}
+
 } // namespace
 
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' '); }
@@ -51,9 +85,14 @@ std::string fixedField(double value, int width, int decimals) {
     // sign of a small negative value kept ("-0.00"), as Fortran writes it;
     // F w.0 ends in a decimal point.
     std::array<char, kBuffer> text{};
-    auto [end, ec] = std::to_chars(text.data(), text.data() + text.size() - 1, value, std::chars_format::fixed, decimals);
-    if (ec != std::errc())
-        return stars(width);
+    char* end = fastFixed(value, decimals, text.data());
+    if (!end) {
+        const auto result =
+            std::to_chars(text.data(), text.data() + text.size() - 1, value, std::chars_format::fixed, decimals);
+        if (result.ec != std::errc())
+            return stars(width);
+        end = result.ptr;
+    }
     if (decimals == 0)
         *end++ = '.';
     char* begin = text.data();

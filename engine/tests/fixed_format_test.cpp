@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 using namespace qarvo::format;
@@ -61,4 +63,26 @@ TEST(ListItems, AreShortestRoundTripText) {
     EXPECT_EQ(listReal(0.25), " 0.25");
     EXPECT_EQ(listReal(3.0), " 3");
     EXPECT_EQ(listInt(15), " 15");
+}
+
+// The quick path for ordinary values writes what the exact conversion writes.
+TEST(FixedField, AgreesWithTheExactConversionOverManyValues) {
+    for (double special : {0.0, -0.0, 0.125, -2.5, 0.005, 99.995, 1e11})
+        for (int decimals : {0, 1, 2, 3})
+            EXPECT_EQ(fixedField(special, 40, decimals).find('*'), std::string::npos);
+    EXPECT_EQ(fixedField(-0.0, 5, 2), "-0.00");
+    std::uint64_t state = 12345;
+    for (int i = 0; i < 200000; ++i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double magnitude = std::pow(10.0, static_cast<double>(state % 13) - 4.0);
+        const double value = (static_cast<double>(state >> 11) / 9007199254740992.0 - 0.5) * magnitude;
+        for (int decimals : {0, 1, 2, 3, 4}) {
+            char exact[400];
+            const auto [end, ec] = std::to_chars(exact, exact + sizeof exact, value, std::chars_format::fixed, decimals);
+            std::string expected(exact, end);
+            if (decimals == 0)
+                expected += '.';
+            ASSERT_EQ(qarvo::format::trim(fixedField(value, 40, decimals)), expected) << value << " " << decimals;
+        }
+    }
 }
