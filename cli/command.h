@@ -4,11 +4,17 @@
 
 #include <QStringList>
 
+class QCoreApplication;
+
 struct Command {
     const char* name;
     const char* summary;
     const char* usage;
     int (*run)(const QStringList& arguments);
+    // The application object the command runs in; null for the plain
+    // QCoreApplication. Commands that draw make their own, so that the others
+    // never load a window system.
+    QCoreApplication* (*makeApplication)(int& argc, char** argv);
 };
 
 // qarvo run PROJECT.kv8d...
@@ -19,3 +25,8 @@ int checkCommand(const QStringList& arguments);
 
 // qarvo convert OLD.kvd [-o NEW.kv8d] [--from 2012|6.0]
 int convertCommand(const QStringList& arguments);
+
+// qarvo plot PROJECT.kv8d [--graph NAME]... [--size WxH] [-o FOLDER]
+int plotCommand(const QStringList& arguments);
+// A QGuiApplication on the offscreen platform.
+QCoreApplication* makeDrawingApplication(int& argc, char** argv);

@@ -6,6 +6,7 @@
 #include <QTextStream>
 
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -19,7 +20,7 @@ const std::array kCommands = {
             "run notes (.kv8r), plot data (.kv8p) and t-z listing (.kv8z) stay beside\n"
             "the project. Prints one line per project with the engine's result code.\n"
             "The exit status is 0 only when every run finished normally.\n",
-            runCommand},
+            runCommand, nullptr},
     Command{"check", "read project files and report whether they can be opened",
             "usage: qarvo check PROJECT...\n"
             "\n"
@@ -27,14 +28,42 @@ const std::array kCommands = {
             "the current layout, .kvd files in the 2012 layout) and prints \"ok\" or\n"
             "the reader's message naming the line and item where reading failed.\n"
             "The exit status is 0 only when every file was read.\n",
-            checkCommand},
+            checkCommand, nullptr},
     Command{"convert", "save an older project file in the current layout",
             "usage: qarvo convert OLD.kvd [-o NEW.kv8d] [--from 2012|6.0]\n"
             "\n"
             "Reads a project file of an older layout (2012 unless --from 6.0 is given)\n"
             "and saves it in the current layout, by default beside it with the\n"
             "extension .kv8d. The design-chart settlements take their defaults.\n",
-            convertCommand},
+            convertCommand, nullptr},
+    Command{"plot", "draw the graphs of a project's results into PNG files",
+            "usage: qarvo plot PROJECT.kv8d [--graph NAME]... [--size WxH] [-o FOLDER]\n"
+            "\n"
+            "Reads the project and the plot data file of its last run (same folder and\n"
+            "name, extension .kv8p) and draws graphs as the desktop program's graph\n"
+            "windows show them when they open, each into a PNG file named after the\n"
+            "project and the graph, e.g. sand-over-clay-mSkin.png.\n"
+            "\n"
+            "  --graph NAME  draw this graph; may be repeated. Without it every graph\n"
+            "                that holds curves is drawn.\n"
+            "  --size WxH    image size in pixels, each side 96 to 20000 (default\n"
+            "                1200x900; laid out at 96 pixels per inch).\n"
+            "  -o FOLDER     where the images go (default: the project's folder).\n"
+            "\n"
+            "Graph names (those of the Graphics menu items):\n"
+            "  mSkin mTip mTotal mCombine                   ultimate resistance vs depth\n"
+            "  fsmSkin fsmTip fsmTotal dCombine             ASD/LRFD resistance vs depth\n"
+            "  mAxial AxialLoadvsSettlementupperbound1\n"
+            "  AxialLoadvsSettlementlowerbound1 CombinedSettlement1   load vs settlement\n"
+            "  Tzcurvesaveraged Qwcurvesaveraged AddTzcurvesaveraged  t-z and Q-w curves\n"
+            "  mload                                        load distribution\n"
+            "  DesignChart1 ... DesignChart10               design charts\n"
+            "\n"
+            "Prints the path of each image written. A missing or unreadable project or\n"
+            "plot data file, or a chosen graph without curves, is reported on standard\n"
+            "error naming the file; the exit status is 0 only when every image was\n"
+            "written.\n",
+            plotCommand, makeDrawingApplication},
 };
 
 const Command* findCommand(const QString& name) {
@@ -53,10 +82,18 @@ void printHelp(QTextStream& out) {
     out << "\nqarvo help COMMAND shows the usage of one command.\n";
 }
 
+// The application object of the command named first on the command line.
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv) {
+    const Command* command = argc > 1 ? findCommand(QString::fromLocal8Bit(argv[1])) : nullptr;
+    if (command && command->makeApplication)
+        return std::unique_ptr<QCoreApplication>(command->makeApplication(argc, argv));
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    const auto app = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("qarvo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QARVO_VERSION_TEXT));
     QStringList args = QCoreApplication::arguments().mid(1);

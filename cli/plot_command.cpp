@@ -1,0 +1,208 @@
+// qarvo plot: draws the graphs of a project's last run into PNG files with
+// the plot model and the one drawing routine the desktop program uses.
+#include "command.h"
+#include "graph_catalogue.h"
+#include "graph_plot.h"
+#include "plot_data_reader.h"
+#include "plot_image.h"
+#include "program_data.h"
+#include "project_tables.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTextStream>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// The images are laid out for a screen of 96 pixels per inch: the default
+// 1200 x 900 is a graph of 12.5 x 9.4 inches.
+constexpr int kPixelsPerInch = 96;
+constexpr QSize kDefaultSize(1200, 900);
+// Below one inch either way the drawing stays blank; beyond this an image
+// would take gigabytes.
+constexpr int kLargestSide = 20000;
+
+struct TPlotRequest {
+    QString project;
+    QStringList graphs; // object names of menu items; empty: every graph with curves
+    QSize size = kDefaultSize;
+    QString folder;     // empty: the project's folder
+};
+
+std::optional<QSize> parseSize(const QString& text) {
+    const QStringList parts = text.split(QLatin1Char('x'));
+    if (parts.size() != 2)
+        return std::nullopt;
+    bool widthRead = false, heightRead = false;
+    const QSize size(parts.at(0).toInt(&widthRead), parts.at(1).toInt(&heightRead));
+    const auto fits = [](int side) { return side >= kPixelsPerInch && side <= kLargestSide; };
+    if (!widthRead || !heightRead || !fits(size.width()) || !fits(size.height()))
+        return std::nullopt;
+    return size;
+}
+
+// Reads the command line; on a mistake `error` says what was wrong.
+std::optional<TPlotRequest> parseArguments(const QStringList& arguments, QString& error) {
+    TPlotRequest request;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        const bool option = argument == QLatin1String("--graph") || argument == QLatin1String("--size") ||
+                            argument == QLatin1String("-o");
+        if (option && i + 1 >= arguments.size()) {
+            error = argument + QStringLiteral(" needs a value");
+            return std::nullopt;
+        }
+        if (argument == QLatin1String("--graph")) {
+            request.graphs << arguments.at(++i);
+        } else if (argument == QLatin1String("--size")) {
+            const auto size = parseSize(arguments.at(++i));
+            if (!size) {
+                error = QStringLiteral("--size takes WIDTHxHEIGHT in pixels, each %1 to %2")
+                            .arg(kPixelsPerInch)
+                            .arg(kLargestSide);
+                return std::nullopt;
+            }
+            request.size = *size;
+        } else if (argument == QLatin1String("-o")) {
+            request.folder = arguments.at(++i);
+        } else if (argument.startsWith(QLatin1Char('-')) || !request.project.isEmpty()) {
+            error = QStringLiteral("unexpected argument '%1'").arg(argument);
+            return std::nullopt;
+        } else {
+            request.project = argument;
+        }
+    }
+    if (request.project.isEmpty())
+        error = QStringLiteral("name a project file");
+    return error.isEmpty() ? std::optional(request) : std::nullopt;
+}
+
+// The catalogue entries the request names, in the order given; every graph
+// that holds curves when it names none. On an unknown name `error` names it.
+std::vector<const TGraphCommand*> chooseGraphs(const QStringList& names, const TPlotModels& plots,
+                                               QString& error) {
+    std::vector<const TGraphCommand*> chosen;
+    if (names.isEmpty()) {
+        for (const TGraphCommand& command : GraphCommands())
+            if (plots[command.Plot].LineCount() > 0)
+                chosen.push_back(&command);
+        return chosen;
+    }
+    for (const QString& name : names) {
+        const TGraphCommand* command = FindGraphCommand(name);
+        if (!command) {
+            error = QStringLiteral("'%1' is not a graph (qarvo help plot lists them)").arg(name);
+            return {};
+        }
+        chosen.push_back(command);
+    }
+    return chosen;
+}
+
+QString oneLine(QString text) { return text.replace(QLatin1Char('\n'), QLatin1String(": ")); }
+
+// Reads the project and then its plot data file; on failure `error` is one
+// line naming the file that could not be read.
+std::unique_ptr<TProgramData> readResults(const QFileInfo& project, TProjectTables& tables,
+                                          TPlotModels& plots, QString& error) {
+    auto data = TProgramData::CreateFromFile(tables, project.filePath(), 1, error);
+    if (!error.isEmpty()) {
+        error = project.filePath() + QStringLiteral(": ") + oneLine(error);
+        return nullptr;
+    }
+    const QString plotFile = project.dir().filePath(project.completeBaseName() + QStringLiteral(".kv8p"));
+    if (!QFileInfo(plotFile).isFile()) {
+        error = plotFile + QStringLiteral(": no plot data file; run the project first (qarvo run)");
+        return nullptr;
+    }
+    try {
+        TPlotDataReader::Read(plotFile, *data, plots);
+    } catch (const EInputError& e) {
+        error = plotFile + QStringLiteral(": ") + oneLine(e.message());
+        return nullptr;
+    }
+    return data;
+}
+
+// Draws one graph as its window shows it when it opens and saves it; on
+// failure `error` names the image file.
+bool writeGraph(TGraphPlot& plot, const QString& file, QSize size, QString& error) {
+    if (plot.LineCount() == 0) {
+        error = file + QStringLiteral(": not written, the graph holds no curves");
+        return false;
+    }
+    plot.ResetActive();
+    const QImage image = RenderPlotImage(plot, size, kPixelsPerInch);
+    if (image.isNull()) {
+        error = file + QStringLiteral(": not written, the graph's curves span no range to draw");
+        return false;
+    }
+    if (!image.save(file, "PNG")) {
+        error = file + QStringLiteral(": cannot be written");
+        return false;
+    }
+    return true;
+}
+
+int plotProject(const TPlotRequest& request) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QFileInfo project(request.project);
+    if (!project.isFile()) {
+        err << request.project << ": no such project file\n";
+        return 1;
+    }
+    TProjectTables tables;
+    TPlotModels plots;
+    QString error;
+    const auto data = readResults(project, tables, plots, error);
+    if (!data) {
+        err << error << "\n";
+        return 1;
+    }
+    const auto chosen = chooseGraphs(request.graphs, plots, error);
+    if (!error.isEmpty()) {
+        err << "qarvo plot: " << error << "\n";
+        return 2;
+    }
+    const QDir folder(request.folder.isEmpty() ? project.absolutePath() : request.folder);
+    if (!folder.mkpath(QStringLiteral("."))) {
+        err << folder.path() << ": the folder cannot be created\n";
+        return 1;
+    }
+    bool allWritten = true;
+    for (const TGraphCommand* command : chosen) {
+        const QString file = folder.filePath(project.completeBaseName() + QLatin1Char('-') +
+                                             QLatin1String(command->Item) + QStringLiteral(".png"));
+        if (writeGraph(plots[command->Plot], file, request.size, error)) {
+            out << file << "\n";
+        } else {
+            err << error << "\n";
+            allWritten = false;
+        }
+    }
+    return allWritten ? 0 : 1;
+}
+
+} // namespace
+
+QCoreApplication* makeDrawingApplication(int& argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return new QGuiApplication(argc, argv);
+}
+
+int plotCommand(const QStringList& arguments) {
+    QString error;
+    const auto request = parseArguments(arguments, error);
+    if (!request) {
+        QTextStream(stderr) << "qarvo plot: " << error << " (qarvo help plot)\n";
+        return 2;
+    }
+    return plotProject(*request);
+}
