@@ -18,7 +18,7 @@
 namespace qarvo::settlement {
 
 // The chart solve sheds load in every segment and stops after 100 evaluations.
-inline constexpr SegmentIteration kChartIteration{0.0, 100};
+inline constexpr SegmentIteration kChartIteration{0.0, 100, false};
 
 // Below this tip movement (in) the tip carries no load.
 inline constexpr double kNoTipMovement_in = 1e-10;

@@ -152,14 +152,16 @@ double ShaftSolution::topMovement_in() const {
 ShaftSolution solveShaft(const ShaftModel& shaft, double tipMovement_in, double tipLoad_lb,
                          const SegmentIteration& iteration) {
     ShaftSolution solution{tipMovement_in, tipLoad_lb, {}};
-    solution.segments.reserve(static_cast<std::size_t>(std::max(shaft.segmentCount, 0)));
+    if (iteration.keepSegments)
+        solution.segments.reserve(static_cast<std::size_t>(std::max(shaft.segmentCount, 0)));
     double P_lb = tipLoad_lb;
     double W_in = tipMovement_in;
     for (int k = 1; k <= shaft.segmentCount; ++k) {
         const SegmentSolution segment = solveSegment(shaft, k, P_lb, W_in, iteration);
         P_lb = segment.topLoad_lb;
         W_in = segment.topMovement_in;
-        solution.segments.push_back(segment);
+        if (iteration.keepSegments || !segment.converged || k == shaft.segmentCount)
+            solution.segments.push_back(segment);
     }
     return solution;
 }
@@ -202,7 +204,7 @@ LoadSettlementPass runLoadSettlementPass(const capacity::CaseResult& shaftCase,
     pass.tipMovements = tipMovements_in(input.D_in);
     pass.rows.reserve(pass.tipMovements.size());
     pass.solutions.reserve(pass.tipMovements.size());
-    const SegmentIteration iteration{inches(settings.ignoredTop_ft)};
+    const SegmentIteration iteration{inches(settings.ignoredTop_ft), 1000, settings.keepSolutions};
     for (double w_in : pass.tipMovements) {
         ShaftSolution solution =
             solveShaft(pass.shaft, w_in, tipLoad_lb(pass.shaft.tipCurve, w_in), iteration);

@@ -43,6 +43,10 @@ struct LoadSettlementSettings {
     double EPILE = 0.0;            // the concrete modulus as read: psi, or kPa in SI
     double ignoredTop_ft = 0.0;    // TOPLENG: no side transfer above it
     double ignoredBottom_ft = 0.0; // BS as the depth walk uses it, in whole feet
+    // Keep every segment of every tip movement (the load distribution and the
+    // working listing need them); otherwise a solution keeps its top segment
+    // and the segments that did not settle.
+    bool keepSolutions = true;
 };
 
 // The concrete modulus in psi.
@@ -93,6 +97,7 @@ void bracketSegments(ShaftModel& shaft);
 struct SegmentIteration {
     double topExclusion_in = 0.0;
     int maxEvaluations = 1000;
+    bool keepSegments = true;  // else only the top segment and those that did not settle
 };
 
 inline constexpr double kMidpointMovementTolerance_in = 1e-5;

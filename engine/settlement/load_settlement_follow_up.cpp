@@ -117,36 +117,40 @@ LoadSettlementFollowUp::analyseSoilTip(const capacity::CaseResult& shaft,
     const bool firstLength = shaft.lengthIndex == 1;
     const CurveFileScope scope{curveOutput_ && firstLength,
                                curveOutput_ && firstLength && shaft.diameterIndex == 1};
+    lastCase_ = shaft;
     for (CurveKind kind : kCurveKinds) {
-        LoadSettlementPass pass = runLoadSettlementPass(shaft, settings(shaft, kind));
+        // Only the first shaft's passes write their segments (the load
+        // distribution); the working listing is computed again at the end.
+        LoadSettlementSettings passSettings = settings(shaft, kind);
+        passSettings.keepSolutions = scope.tzCurves;
+        lastSettings_ = passSettings;
+        LoadSettlementPass pass = runLoadSettlementPass(shaft, passSettings);
         curveFiles_.writePass(shaft, pass, scope, finite);
         for (const std::string& warning : pass.warnings)
             note(warning);
         if (pass.rangeError) {
             writeCurveRangeError(run_, *pass.rangeError);
-            const entry::ResultCode code = pass.resultCode();
-            keepForWorkingListing(std::move(pass), firstLength);
-            return code;
+            lastPassFirstLength_ = firstLength;
+            return pass.resultCode();
         }
         writeLoadSettlementTable(run_.report, kind, project_.units, pass.rows);
         if (kind == CurveKind::Trend && charts_)
             runChartPass(shaft, pass, *charts_, project_.units, run_);
         rowSets.push_back(inOutputUnits(pass.rows, project_.units));
-        keepForWorkingListing(std::move(pass), firstLength);
+        lastPassFirstLength_ = firstLength;
     }
     return entry::ResultCode::Normal;
 }
 
 // Every pass replaces the working listing of the one before, so only the
-// last pass of the run is written, once, when the run's analysis is over.
-void LoadSettlementFollowUp::keepForWorkingListing(LoadSettlementPass pass, bool firstLength) {
-    lastPass_ = std::move(pass);
-    lastPassFirstLength_ = firstLength;
-}
-
+// last pass of the run is written, once, when the run's analysis is over:
+// it is computed again with all its segments.
 LoadSettlementFollowUp::~LoadSettlementFollowUp() {
-    if (lastPass_)
-        writeWorkingListing(*lastPass_, project_.units, lastPassFirstLength_);
+    if (!lastCase_)
+        return;
+    LoadSettlementSettings all = lastSettings_;
+    all.keepSolutions = true;
+    writeWorkingListing(runLoadSettlementPass(*lastCase_, all), project_.units, lastPassFirstLength_);
 }
 
 LoadSettlementSettings LoadSettlementFollowUp::settings(const capacity::CaseResult& shaft,

@@ -42,7 +42,6 @@ private:
                                      FiniteGuard& finite);
     LoadSettlementSettings settings(const capacity::CaseResult& shaft, CurveKind kind) const;
     void note(const std::string& warning);
-    void keepForWorkingListing(LoadSettlementPass pass, bool firstLength);
 
     const input::Project& project_;
     entry::RunContext& run_;
@@ -51,7 +50,9 @@ private:
     int plotBlocksInRun_ = 0;
     int plotBlocksWritten_ = 0;
     std::optional<DesignChartTable> charts_;
-    std::optional<LoadSettlementPass> lastPass_;
+    // The last load-transfer pass of the run, for the working listing.
+    std::optional<capacity::CaseResult> lastCase_;
+    LoadSettlementSettings lastSettings_;
     bool lastPassFirstLength_ = false;
 };
 
