@@ -1,5 +1,5 @@
 // Whole runs of the example projects compared with reviewed reference
-// files: the report and the run notes, line for line. The run's folder is
+// files: the report, the run notes and the plot data file, line for line. The run's folder is
 // replaced by "<folder>/" and the time stamp is fixed.
 //
 // After a deliberate change of the output, approve the new files with
@@ -77,13 +77,14 @@ TEST_P(Golden, ReportAndRunNotesMatchTheReference) {
     const std::string dir = folder.path().string();
     compareWithReference(withoutFolder(readFile(folder.file(".kv8o")), dir), references / (name + ".kv8o"));
     compareWithReference(withoutFolder(readFile(folder.file(".kv8r")), dir), references / (name + ".kv8r"));
+    compareWithReference(readFile(folder.file(".kv8p")), references / (name + ".kv8p"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, Golden,
                          testing::Values("sand-over-clay", "rock-socket-si", "uplift-belled-lrfd", "weak-rock",
                                          "design-load-gravel", "diameter-sweep-si", "multiple-lengths",
                                          "design-charts-lrfd", "decomposed-rock-tip", "weak-rock-si",
-                                         "need-another-layer"),
+                                         "need-another-layer", "lengths-sand-into-rock"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              for (char& c : name)
