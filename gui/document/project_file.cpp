@@ -7,6 +7,7 @@
 #include "grid_table.h"
 #include "program_data.h"
 #include "project_tables.h"
+#include "soil_parameter_columns.h"
 #include "word_reader.h"
 
 #include <QSaveFile>
@@ -17,36 +18,21 @@ namespace {
 
 using Col = TProjectTables::LayerColumn;
 
-// Soil type codes.
-enum : int { kSand = 1, kClay, kShale, kStrongRock, kDecomposedRock, kWeakRock, kNewStrongRock, kGravellySand, kGravel };
+using namespace soil;
 
-// The value columns of each parameter template.
-namespace sand {
-enum : int { UnitWeight, FrictionAngle, BlowCounts, Ko, Beta, Method, InterfaceAngle, OCR };
-}
-namespace clay {
-enum : int { UnitWeight, Cohesion, BlowCounts, Alpha, Nc };
-}
-namespace rock {
-enum : int { Strength, ConcreteStrength, Spacing, Thickness, SocketDiameter, Modulus, RQD };
-}
-namespace gravel {
-enum : int { UnitWeight, BlowCounts, Poisson, Young, SocketDiameter };
-}
-namespace weak {
-enum : int { Strength, Interface, Slump, FrictionAngle, SocketDiameter, Modulus, RQD };
-}
-namespace rollins {
-enum : int { UnitWeight, BlowCounts, Beta };
-}
-
-constexpr int kSmallestFixedExponent = -4;  // 0.0001 and above in fixed notation
+constexpr int kSmallestFixedExponent = -4; // 0.0001 and above in fixed notation
 constexpr int kSignificantDigits = 8;
 
-QString number(double value) { return formatGeneral(value, kSignificantDigits, QLocale::c(), kSmallestFixedExponent); }
-QString number(int value) { return QString::number(value); }
+QString number(double value) {
+    return formatGeneral(value, kSignificantDigits, QLocale::c(), kSmallestFixedExponent);
+}
+QString number(int value) {
+    return QString::number(value);
+}
 
-bool hasParameterTable(int code) { return code >= kSand && code <= kGravel; }
+bool hasParameterTable(int code) {
+    return code >= kSand && code <= kGravel;
+}
 
 // ---------------------------------------------------------------- writing
 
@@ -71,7 +57,8 @@ struct LayerQuantities {
 
 LayerQuantities quantitiesOf(TGridTable& D, int row) {
     return {D.GetFloatValue(Col::kMaxSideFriction, row), D.GetFloatValue(Col::kMaxEndBearing, row),
-            D.GetFloatValue(Col::kLrfdSideFriction, row), D.GetFloatValue(Col::kLrfdEndBearing, row)};
+            D.GetFloatValue(Col::kLrfdSideFriction, row),
+            D.GetFloatValue(Col::kLrfdEndBearing, row)};
 }
 
 void writeLayer(RecordWriter& w, TGridTable& D, int row) {
@@ -86,38 +73,46 @@ void writeLayer(RecordWriter& w, TGridTable& D, int row) {
     for (int end = 0; end < 2; ++end) {
         switch (code) {
         case kSand:
-            w.record({"0.0", f(sand::UnitWeight, end), f(sand::FrictionAngle, end), f(sand::InterfaceAngle, end),
-                      i(sand::BlowCounts, end), number(q.side), number(q.end), number(q.lrfdSide), number(q.lrfdEnd)},
+            w.record({"0.0", f(sand::UnitWeight, end), f(sand::FrictionAngle, end),
+                      f(sand::InterfaceAngle, end), i(sand::BlowCounts, end), number(q.side),
+                      number(q.end), number(q.lrfdSide), number(q.lrfdEnd)},
                      true);
             break;
         case kClay:
         case kShale:
-            w.record({f(clay::Nc, end), f(clay::UnitWeight, end), "0.0", f(clay::Cohesion, end), i(clay::BlowCounts, end),
-                      number(q.side), number(q.end), number(q.lrfdSide), number(q.lrfdEnd)},
+            w.record({f(clay::Nc, end), f(clay::UnitWeight, end), "0.0", f(clay::Cohesion, end),
+                      i(clay::BlowCounts, end), number(q.side), number(q.end), number(q.lrfdSide),
+                      number(q.lrfdEnd)},
                      true);
             break;
         case kStrongRock:
-        case kNewStrongRock:
-            w.record({f(rock::Strength, end), f(rock::ConcreteStrength, end), f(rock::Spacing, end),
-                      f(rock::Thickness, end), f(rock::SocketDiameter, end), number(q.side), f(rock::Modulus, end),
-                      f(rock::RQD, end), number(q.end), number(q.lrfdSide), number(q.lrfdEnd)},
+        case kStrongRockBoth:
+            w.record({f(strongrock::RockStrength, end), f(strongrock::ConcreteStrength, end),
+                      f(strongrock::DiscontinuitySpacing, end),
+                      f(strongrock::DiscontinuityThickness, end),
+                      f(strongrock::SocketDiameter, end), number(q.side),
+                      f(strongrock::ElasticModulus, end), f(strongrock::RQD, end), number(q.end),
+                      number(q.lrfdSide), number(q.lrfdEnd)},
                      true);
             break;
         case kDecomposedRock:
-            w.record({f(gravel::UnitWeight, end), i(gravel::BlowCounts, end), f(gravel::Poisson, end),
-                      f(gravel::Young, end), f(gravel::SocketDiameter, end), number(q.side), number(q.end),
+            w.record({f(decomposedrock::UnitWeight, end), i(decomposedrock::BlowCounts, end),
+                      f(decomposedrock::PoissonsRatio, end), f(decomposedrock::YoungsModulus, end),
+                      f(decomposedrock::SocketDiameter, end), number(q.side), number(q.end),
                       number(q.lrfdSide), number(q.lrfdEnd)},
                      true);
             break;
         case kWeakRock:
-            w.record({f(weak::Strength, end), i(weak::Interface, end), f(weak::Slump, end), f(weak::FrictionAngle, end),
-                      f(weak::SocketDiameter, end), number(q.side), f(weak::Modulus, end), f(weak::RQD, end),
-                      number(q.end), number(q.lrfdSide), number(q.lrfdEnd)},
+            w.record({f(weakrock::RockStrength, end), i(weakrock::InterfaceCondition, end),
+                      f(weakrock::ConcreteSlump, end), f(weakrock::InterfaceFrictionAngle, end),
+                      f(weakrock::SocketDiameter, end), number(q.side),
+                      f(weakrock::ElasticModulus, end), f(weakrock::RQD, end), number(q.end),
+                      number(q.lrfdSide), number(q.lrfdEnd)},
                      true);
             break;
-        default:  // gravelly sand, gravel
-            w.record({f(rollins::UnitWeight, end), i(rollins::BlowCounts, end), f(rollins::Beta, end), number(q.side),
-                      number(q.end), number(q.lrfdSide), number(q.lrfdEnd)},
+        default: // gravelly sand, gravel
+            w.record({f(gravel::UnitWeight, end), i(gravel::BlowCounts, end), f(gravel::Beta, end),
+                      number(q.side), number(q.end), number(q.lrfdSide), number(q.lrfdEnd)},
                      true);
             break;
         }
@@ -128,7 +123,7 @@ void writeLayer(RecordWriter& w, TGridTable& D, int row) {
         w.record({number(method)}, true);
         w.record({f(column, 0), f(column, 1)}, true);
     } else if (code == kClay || code == kShale) {
-        w.record({f(clay::Alpha, 0), f(clay::Alpha, 1)}, false);
+        w.record({f(clay::AlphaFactor, 0), f(clay::AlphaFactor, 1)}, false);
     }
 }
 
@@ -151,16 +146,17 @@ void readLrfd(TWordReader& r, TGridTable& D, int row, int fullCount) {
     D.SetFloatValue(Col::kLrfdEndBearing, row, r.ReadFloat());
 }
 
-void readEnd(TWordReader& r, TGridTable& D, int row, TGridTable& p, int code, int end, bool oldSand) {
+void readEnd(TWordReader& r, TGridTable& D, int row, TGridTable& p, int code, int end,
+             bool oldSand) {
     const auto f = [&](int column) { p.SetFloatValue(column, end, r.ReadFloat()); };
     const auto i = [&](int column) { p.SetIntValue(column, end, r.ReadInteger()); };
     switch (code) {
     case kSand:
-        r.ReadFloat();  // placeholder
+        r.ReadFloat(); // placeholder
         f(sand::UnitWeight);
         f(sand::FrictionAngle);
         if (oldSand)
-            r.ReadFloat();  // older layouts hold no interface angle here
+            r.ReadFloat(); // older layouts hold no interface angle here
         else
             f(sand::InterfaceAngle);
         i(sand::BlowCounts);
@@ -171,50 +167,50 @@ void readEnd(TWordReader& r, TGridTable& D, int row, TGridTable& p, int code, in
     case kShale:
         f(clay::Nc);
         f(clay::UnitWeight);
-        r.ReadFloat();  // placeholder
+        r.ReadFloat(); // placeholder
         f(clay::Cohesion);
         i(clay::BlowCounts);
         readLimits(r, D, row, true);
         readLrfd(r, D, row, 9);
         break;
     case kStrongRock:
-    case kNewStrongRock:
-        f(rock::Strength);
-        f(rock::ConcreteStrength);
-        f(rock::Spacing);
-        f(rock::Thickness);
-        f(rock::SocketDiameter);
+    case kStrongRockBoth:
+        f(strongrock::RockStrength);
+        f(strongrock::ConcreteStrength);
+        f(strongrock::DiscontinuitySpacing);
+        f(strongrock::DiscontinuityThickness);
+        f(strongrock::SocketDiameter);
         readLimits(r, D, row, false);
-        f(rock::Modulus);
-        f(rock::RQD);
+        f(strongrock::ElasticModulus);
+        f(strongrock::RQD);
         D.SetFloatValue(Col::kMaxEndBearing, row, r.ReadFloat());
         readLrfd(r, D, row, 11);
         break;
     case kDecomposedRock:
-        f(gravel::UnitWeight);
-        i(gravel::BlowCounts);
-        f(gravel::Poisson);
-        f(gravel::Young);
-        f(gravel::SocketDiameter);
+        f(decomposedrock::UnitWeight);
+        i(decomposedrock::BlowCounts);
+        f(decomposedrock::PoissonsRatio);
+        f(decomposedrock::YoungsModulus);
+        f(decomposedrock::SocketDiameter);
         readLimits(r, D, row, true);
         readLrfd(r, D, row, 9);
         break;
     case kWeakRock:
-        f(weak::Strength);
-        i(weak::Interface);
-        f(weak::Slump);
-        f(weak::FrictionAngle);
-        f(weak::SocketDiameter);
+        f(weakrock::RockStrength);
+        i(weakrock::InterfaceCondition);
+        f(weakrock::ConcreteSlump);
+        f(weakrock::InterfaceFrictionAngle);
+        f(weakrock::SocketDiameter);
         readLimits(r, D, row, false);
-        f(weak::Modulus);
-        f(weak::RQD);
+        f(weakrock::ElasticModulus);
+        f(weakrock::RQD);
         D.SetFloatValue(Col::kMaxEndBearing, row, r.ReadFloat());
         readLrfd(r, D, row, 11);
         break;
-    default:  // gravelly sand, gravel
-        f(rollins::UnitWeight);
-        i(rollins::BlowCounts);
-        f(rollins::Beta);
+    default: // gravelly sand, gravel
+        f(gravel::UnitWeight);
+        i(gravel::BlowCounts);
+        f(gravel::Beta);
         readLimits(r, D, row, true);
         readLrfd(r, D, row, 7);
         break;
@@ -227,7 +223,7 @@ void readLayer(TWordReader& r, TGridTable& D, int row, bool oldSand) {
     D.SetFloatValue(Col::kLayerBottom, row, r.ReadFloat());
     TGridTable* p = D.GetDataValue(Col::kParameters, row);
     if (!hasParameterTable(code) || !p)
-        return;  // nothing more is read for an unknown soil type
+        return; // nothing more is read for an unknown soil type
     p->SetRowCount(p->MinRows());
     for (int end = 0; end < 2; ++end)
         readEnd(r, D, row, *p, code, end, oldSand);
@@ -235,12 +231,15 @@ void readLayer(TWordReader& r, TGridTable& D, int row, bool oldSand) {
         const int method = r.ReadInteger();
         p->SetIntValue(sand::Method, 0, method);
         p->SetIntValue(sand::Method, 1, method);
-        const int column = method == 1 ? sand::Ko : oldSand ? sand::Beta : method == 2 ? sand::Beta : sand::OCR;
+        const int column = method == 1   ? sand::Ko
+                           : oldSand     ? sand::Beta
+                           : method == 2 ? sand::Beta
+                                         : sand::OCR;
         p->SetFloatValue(column, 0, r.ReadFloat());
         p->SetFloatValue(column, 1, r.ReadFloat());
     } else if (code == kClay || code == kShale) {
-        p->SetFloatValue(clay::Alpha, 0, r.ReadFloat());
-        p->SetFloatValue(clay::Alpha, 1, r.ReadFloat());
+        p->SetFloatValue(clay::AlphaFactor, 0, r.ReadFloat());
+        p->SetFloatValue(clay::AlphaFactor, 1, r.ReadFloat());
     }
 }
 
@@ -279,12 +278,16 @@ void TProgramData::Save() {
     RecordWriter w;
     w.record({Title}, false);
     w.record({number(fUnits)}, true);
-    w.record({number(METHOD), number(KCYCL), number(RCYCL), number(PINC), number(IMOD), number(NLRFD), number(IPENT),
-              number(IChart), number(UseElevation), number(ValElevation), number(PrintTZCurves)},
+    w.record({number(METHOD), number(KCYCL), number(RCYCL), number(PINC), number(IMOD),
+              number(NLRFD), number(IPENT), number(IChart), number(UseElevation),
+              number(ValElevation), number(PrintTZCurves)},
              false);
-    w.record({number(DSTART), number(DIALIM), number(RATIO), number(BELANGL), number(TOPLENG), number(BS), number(EPILE)},
+    w.record({number(DSTART), number(DIALIM), number(RATIO), number(BELANGL), number(TOPLENG),
+              number(BS), number(EPILE)},
              false);
-    w.record({number(D.RowCount()), number(WTD), number(METHOD == 1 ? LPD : PD), number(FST), number(FSB)}, false);
+    w.record({number(D.RowCount()), number(WTD), number(METHOD == 1 ? LPD : PD), number(FST),
+              number(FSB)},
+             false);
     if (IPENT > 0)
         w.record({number(PDMIN), number(PDINCR)}, false);
     if (IChart > 0) {
@@ -296,7 +299,7 @@ void TProgramData::Save() {
     }
     for (int row = 0; row < D.RowCount(); ++row) {
         const int code = D.GetIntValue(Col::kSoilType, row);
-        if (code >= kStrongRock && code <= kNewStrongRock)
+        if (code >= kStrongRock && code <= kStrongRockBoth)
             ID2 = 0;
         writeLayer(w, D, row);
     }
@@ -309,7 +312,8 @@ void TProgramData::Save() {
 
     // The old file stays untouched until the new one is written completely.
     QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(w.text()) != w.text().size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(w.text()) != w.text().size() ||
+        !file.commit())
         throw EProjectFileError(file.errorString().toStdString());
     fTables.ResetChanged();
 }
@@ -401,7 +405,8 @@ int TProgramData::readShaftAndProfile(TWordReader& r) {
     return layers;
 }
 
-void TProgramData::readFile(const QString& fileName, const std::function<void(TWordReader&)>& readValues) {
+void TProgramData::readFile(const QString& fileName,
+                            const std::function<void(TWordReader&)>& readValues) {
     FileName = fileName;
     fUnits = 1;
     fTables.D().SetRowCount(0);
@@ -428,7 +433,8 @@ void TProgramData::finishReading() {
     fTables.ResetChanged();
 }
 
-std::unique_ptr<TProgramData> TProgramData::CreateFromFile(TProjectTables& tables, const QString& fileName, int filter,
+std::unique_ptr<TProgramData> TProgramData::CreateFromFile(TProjectTables& tables,
+                                                           const QString& fileName, int filter,
                                                            QString& error) {
     auto project = std::make_unique<TProgramData>(tables);
     error.clear();
