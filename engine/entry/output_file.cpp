@@ -4,10 +4,16 @@
 
 namespace qarvo::entry {
 
+namespace {
+constexpr std::size_t kBlock = 1 << 18;
+}
+
 bool OutputFile::open(const std::string& path) {
     close();
     path_ = path;
     out_.imbue(std::locale::classic());
+    buffer_.resize(kBlock);
+    out_.rdbuf()->pubsetbuf(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
     out_.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
     return out_.is_open();
 }
@@ -26,6 +32,8 @@ void OutputFile::emptyLines(int n) {
         out_ << '\n';
 }
 
-void OutputFile::write(std::string_view text) { out_ << text; }
+void OutputFile::write(std::string_view text) {
+    out_ << text;
+}
 
 } // namespace qarvo::entry

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qarvo::entry {
 
@@ -29,6 +30,10 @@ public:
     const std::string& path() const { return path_; }
 
 private:
+    // Reports of many shafts run to tens of megabytes: written in large
+    // blocks. Declared before the stream, so that it outlives the stream's
+    // last flush when the file is closed by the destructor.
+    std::vector<char> buffer_;
     std::ofstream out_;
     std::string path_;
 };

@@ -1,9 +1,9 @@
 #include "format/fixed_format.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <algorithm>
 #include <cstdlib>
 
 namespace qarvo::format {
@@ -13,12 +13,16 @@ namespace {
 // A number is assembled in a small buffer and copied into its field once.
 constexpr std::size_t kBuffer = 400;
 
-std::string stars(int width) { return std::string(static_cast<std::size_t>(width > 0 ? width : 0), '*'); }
+std::string stars(int width) {
+    return std::string(static_cast<std::size_t>(width > 0 ? width : 0), '*');
+}
 
 std::string rightAligned(const char* text, std::size_t length, int width) {
     if (width < 0 || length > static_cast<std::size_t>(width))
         return stars(width);
-    std::string field(static_cast<std::size_t>(width) - length, ' ');
+    std::string field;
+    field.reserve(static_cast<std::size_t>(width));
+    field.append(static_cast<std::size_t>(width) - length, ' ');
     field.append(text, length);
     return field;
 }
@@ -59,15 +63,17 @@ char* fastFixed(double value, int decimals, char* out) {
 
 } // namespace
 
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' '); }
+std::string blanks(int n) {
+    return std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' ');
+}
 
 std::string intField(long long value, int width, int minDigits) {
-    std::array<char, 32> digits{};
-    const unsigned long long magnitude =
-        value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    std::array<char, 32> digits;
+    const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                                   : static_cast<unsigned long long>(value);
     const auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude);
     const auto count = static_cast<std::size_t>(end - digits.data());
-    std::array<char, 64> text{};
+    std::array<char, 64> text;
     std::size_t n = 0;
     if (value < 0)
         text[n++] = '-';
@@ -84,11 +90,11 @@ std::string fixedField(double value, int width, int decimals) {
     // Correctly rounded (an exact tie goes to the even digit) and with the
     // sign of a small negative value kept ("-0.00"), as Fortran writes it;
     // F w.0 ends in a decimal point.
-    std::array<char, kBuffer> text{};
+    std::array<char, kBuffer> text; // written before it is read
     char* end = fastFixed(value, decimals, text.data());
     if (!end) {
-        const auto result =
-            std::to_chars(text.data(), text.data() + text.size() - 1, value, std::chars_format::fixed, decimals);
+        const auto result = std::to_chars(text.data(), text.data() + text.size() - 1, value,
+                                          std::chars_format::fixed, decimals);
         if (result.ec != std::errc())
             return stars(width);
         end = result.ptr;
@@ -111,7 +117,7 @@ std::string fixedField(double value, int width, int decimals) {
 std::string expField(double value, int width, int digits) {
     if (!std::isfinite(value) || digits < 1 || digits > 60)
         return stars(width);
-    std::array<char, 96> text{};
+    std::array<char, 96> text; // written before it is read
     std::size_t n = 0;
     if (value < 0.0)
         text[n++] = '-';
@@ -120,7 +126,7 @@ std::string expField(double value, int width, int digits) {
     int exponent = 0;
     if (value != 0.0) {
         // d.ddde+xx, rounded to `digits` significant digits, becomes 0.dddd with exponent + 1.
-        std::array<char, 96> sci{};
+        std::array<char, 96> sci;
         const auto [end, ec] = std::to_chars(sci.data(), sci.data() + sci.size(), std::fabs(value),
                                              std::chars_format::scientific, digits - 1);
         if (ec != std::errc())
@@ -177,11 +183,14 @@ std::string listReal(double value) {
     return " " + std::string(buf.data(), ec == std::errc() ? end : buf.data());
 }
 
-std::string listInt(long long value) { return " " + std::to_string(value); }
+std::string listInt(long long value) {
+    return " " + std::to_string(value);
+}
 
 std::string trimRight(std::string_view text) {
     const auto last = text.find_last_not_of(" \t\r\n");
-    return std::string(last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1));
+    return std::string(last == std::string_view::npos ? std::string_view{}
+                                                      : text.substr(0, last + 1));
 }
 
 std::string trim(std::string_view text) {

@@ -71,27 +71,33 @@ SegmentSolution solveSegment(const ShaftModel& shaft, int k, double P_lb, double
     s.bottomMovement_in = W_in;
     const double AE_lb = shaft.stiffness.at_lb(s.midDepth_in);
     const bool shedsLoad = s.midDepth_in >= iteration.topExclusion_in;
-    const auto index = static_cast<std::size_t>(k - 1);
-    const CurveBracket curves = index < shaft.segmentCurves.size() ? shaft.segmentCurves[index]
-                                                                   : curveBracket(shaft.sideCurves, s.midDepth_in);
+    const double perimeterArea_in2 = kPerimeterPi * shaft.D_in * seg_in;
+    // The midpoint moves by ((P + Ptop) / 2 + P) quarter-segment lengths
+    // over AE, with Ptop = P + dP: by (2 P + dP / 2) of them, here split
+    // into what the transfer t adds and the rest.
+    // (The compliance depends on the depth alone, so its division stays off
+    // the chain of loads and movements that runs up the shaft.)
+    const double segmentCompliance_in_per_lb = seg_in / AE_lb;
+    const double quarterCompliance_in_per_lb = 0.25 * segmentCompliance_in_per_lb;
+    const double zAtNoTransfer_in = W_in + 2.0 * P_lb * quarterCompliance_in_per_lb;
+    const double zPerTransfer_in_per_psi = 0.5 * perimeterArea_in2 * quarterCompliance_in_per_lb;
+    SegmentTransferTable::Hint pieces;
     double z_in = W_in;
     for (s.evaluations = 1;; ++s.evaluations) {
         const double t_psi =
-            shedsLoad ? transferAt_psi(shaft.sideCurves, curves, s.midDepth_in, z_in) : 0.0;
-        const double dP_lb = t_psi * kPerimeterPi * shaft.D_in * seg_in;
-        const double Ptop_lb = P_lb + dP_lb;
-        const double Pmid_lb = P_lb + 0.5 * dP_lb;
-        // The midpoint moves by the shortening of the lower half under the
-        // mean of its end loads.
-        const double zNew_in = W_in + ((P_lb + Ptop_lb) / 2.0 + P_lb) * (0.25 * seg_in) / AE_lb;
+            shedsLoad ? shaft.segmentTransfer.at_psi(shaft.sideCurves, k, z_in, pieces) : 0.0;
+        const double zNew_in = zAtNoTransfer_in + t_psi * zPerTransfer_in_per_psi;
         s.converged = std::fabs(zNew_in - z_in) <= kMidpointMovementTolerance_in;
         if (s.converged || s.evaluations >= iteration.maxEvaluations) {
+            const double dP_lb = t_psi * perimeterArea_in2;
+            const double Ptop_lb = P_lb + dP_lb;
+            const double Pmid_lb = P_lb + 0.5 * dP_lb;
             s.midMovement_in = z_in;
             s.unitTransfer_psi = t_psi;
             s.loadTransfer_lb = dP_lb;
             s.midLoad_lb = Pmid_lb;
             s.topLoad_lb = Ptop_lb;
-            s.shortening_in = seg_in * Pmid_lb / AE_lb;
+            s.shortening_in = Pmid_lb * segmentCompliance_in_per_lb;
             s.topMovement_in = W_in + s.shortening_in;
             return s;
         }
@@ -101,12 +107,15 @@ SegmentSolution solveSegment(const ShaftModel& shaft, int k, double P_lb, double
 
 } // namespace
 
-double segmentMidDepth_in(const ShaftModel& shaft, int k) { return shaft.L_in - (k - 0.5) * shaft.segment_in; }
+double segmentMidDepth_in(const ShaftModel& shaft, int k) {
+    return shaft.L_in - (k - 0.5) * shaft.segment_in;
+}
 
-void bracketSegments(ShaftModel& shaft) {
-    shaft.segmentCurves.clear();
+void prepareSegmentTransfer(ShaftModel& shaft) {
+    std::vector<double> midDepths_in;
     for (int k = 1; k <= shaft.segmentCount; ++k)
-        shaft.segmentCurves.push_back(curveBracket(shaft.sideCurves, segmentMidDepth_in(shaft, k)));
+        midDepths_in.push_back(segmentMidDepth_in(shaft, k));
+    shaft.segmentTransfer = SegmentTransferTable(shaft.sideCurves, midDepths_in);
 }
 
 double concreteModulus_psi(double EPILE, input::UnitSystem units) {
@@ -154,10 +163,18 @@ ShaftSolution solveShaft(const ShaftModel& shaft, double tipMovement_in, double 
     ShaftSolution solution{tipMovement_in, tipLoad_lb, {}};
     if (iteration.keepSegments)
         solution.segments.reserve(static_cast<std::size_t>(std::max(shaft.segmentCount, 0)));
+    // A shaft put together without its segment curves gets them here.
+    ShaftModel prepared;
+    if (shaft.segmentTransfer.segmentCount() !=
+        static_cast<std::size_t>(std::max(shaft.segmentCount, 0))) {
+        prepared = shaft;
+        prepareSegmentTransfer(prepared);
+    }
+    const ShaftModel& model = prepared.segmentCount > 0 ? prepared : shaft;
     double P_lb = tipLoad_lb;
     double W_in = tipMovement_in;
-    for (int k = 1; k <= shaft.segmentCount; ++k) {
-        const SegmentSolution segment = solveSegment(shaft, k, P_lb, W_in, iteration);
+    for (int k = 1; k <= model.segmentCount; ++k) {
+        const SegmentSolution segment = solveSegment(model, k, P_lb, W_in, iteration);
         P_lb = segment.topLoad_lb;
         W_in = segment.topMovement_in;
         if (iteration.keepSegments || !segment.converged || k == shaft.segmentCount)
@@ -200,7 +217,7 @@ LoadSettlementPass runLoadSettlementPass(const capacity::CaseResult& shaftCase,
                   static_cast<int>(segments),
                   input.L_in / static_cast<double>(segments),
                   {}};
-    bracketSegments(pass.shaft);
+    prepareSegmentTransfer(pass.shaft);
     pass.tipMovements = tipMovements_in(input.D_in);
     pass.rows.reserve(pass.tipMovements.size());
     pass.solutions.reserve(pass.tipMovements.size());

@@ -29,6 +29,7 @@
 #include "input/project_input.h"
 #include "settlement/curve_kind.h"
 #include "settlement/load_transfer_curves.h"
+#include "settlement/segment_transfer_curve.h"
 
 #include <array>
 #include <optional>
@@ -82,14 +83,14 @@ struct ShaftModel {
     double L_in = 0.0;
     int segmentCount = 0; // NSEG
     double segment_in = 0.0;
-    // The side curves serving the midpoint of segment k (from 1, tip up) at [k - 1].
-    std::vector<CurveBracket> segmentCurves;
+    // The side curves as the segment midpoints read them.
+    SegmentTransferTable segmentTransfer;
 };
 
 // Segment k's midpoint depth (k from 1, counted from the tip up).
 double segmentMidDepth_in(const ShaftModel& shaft, int k);
-// Looks up the side curves of every segment midpoint once.
-void bracketSegments(ShaftModel& shaft);
+// Finds the side curves of every segment midpoint once.
+void prepareSegmentTransfer(ShaftModel& shaft);
 
 // How the segment iteration runs: the load-settlement pass sheds no load
 // above the ignored top portion; the design-chart pass sheds it everywhere
@@ -97,7 +98,7 @@ void bracketSegments(ShaftModel& shaft);
 struct SegmentIteration {
     double topExclusion_in = 0.0;
     int maxEvaluations = 1000;
-    bool keepSegments = true;  // else only the top segment and those that did not settle
+    bool keepSegments = true; // else only the top segment and those that did not settle
 };
 
 inline constexpr double kMidpointMovementTolerance_in = 1e-5;

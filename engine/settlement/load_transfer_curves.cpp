@@ -166,9 +166,19 @@ std::vector<CurveDepth> curveDepths(const std::vector<CurveLayer>& layers) {
 }
 
 std::optional<double> strengthProfileSide_psi(const StrengthProfile& profile, double depth_in) {
+    return StrengthProfileReader(profile).side_psi(depth_in);
+}
+
+std::optional<double> StrengthProfileReader::side_psi(double depth_in) {
+    const StrengthProfile& profile = profile_;
     if (profile.empty())
         return std::nullopt;
-    for (std::size_t i = 1; i < profile.size(); ++i) {
+    if (!(depth_in >= lastDepth_in_))
+        from_ = 1;
+    lastDepth_in_ = depth_in;
+    // The first point (from the second on) deeper than the depth closes
+    // its interval.
+    for (std::size_t& i = from_; i < profile.size(); ++i) {
         if (profile[i].depth_in > depth_in) {
             const StrengthPoint& a = profile[i - 1];
             const StrengthPoint& b = profile[i];
@@ -187,8 +197,9 @@ double sideTableSide_psi(const SideResistanceTable& table, double depth_in) {
         return table.empty() ? 0.0 : table.back().f_psi;
     // The computation depths increase downward: the first one (from the
     // second on) deeper than the depth closes the interval.
-    const auto deeper = std::upper_bound(table.begin() + 1, table.end(), depth_in,
-                                         [](double d, const SideResistanceEntry& e) { return d < e.depth_in; });
+    const auto deeper =
+        std::upper_bound(table.begin() + 1, table.end(), depth_in,
+                         [](double d, const SideResistanceEntry& e) { return d < e.depth_in; });
     if (deeper == table.end())
         return table.back().f_psi;
     const SideResistanceEntry& a = *(deeper - 1);
@@ -200,8 +211,13 @@ double sideTableSide_psi(const SideResistanceTable& table, double depth_in) {
 
 std::optional<double> curveFmax_psi(const LoadTransferInput& input, double depth_in,
                                     bool lastCurve) {
-    const std::optional<double> fromProfile =
-        strengthProfileSide_psi(input.strengthProfile, depth_in);
+    StrengthProfileReader profile(input.strengthProfile);
+    return curveFmax_psi(input, profile, depth_in, lastCurve);
+}
+
+std::optional<double> curveFmax_psi(const LoadTransferInput& input, StrengthProfileReader& profile,
+                                    double depth_in, bool lastCurve) {
+    const std::optional<double> fromProfile = profile.side_psi(depth_in);
     if (!fromProfile || lastCurve || input.sideTable.empty())
         return fromProfile;
     return sideTableSide_psi(input.sideTable, depth_in);
@@ -232,9 +248,12 @@ SideCurveSet buildSideCurves(const LoadTransferInput& input, CurveKind kind) {
         set.error = curveBeyondStrengthProfile(0.0);
         return set;
     }
+    StrengthProfileReader profile(input.strengthProfile);
+    set.curves.reserve(depths.size());
     for (std::size_t i = 0; i < depths.size(); ++i) {
         const bool lastCurve = i + 1 == depths.size();
-        const std::optional<double> fmax = curveFmax_psi(input, depths[i].depth_in, lastCurve);
+        const std::optional<double> fmax =
+            curveFmax_psi(input, profile, depths[i].depth_in, lastCurve);
         if (!fmax) {
             set.error = curveBeyondStrengthProfile(depths[i].depth_in);
             return set;
@@ -278,16 +297,16 @@ CurveBracket curveBracket(const std::vector<LoadTransferCurve>& curves, double d
     return {static_cast<int>(curves.size()) - 1, -1};
 }
 
-double transferAt_psi(const std::vector<LoadTransferCurve>& curves, const CurveBracket& bracket, double depth_in,
-                      double z_in) {
+double transferAt_psi(const std::vector<LoadTransferCurve>& curves, const CurveBracket& bracket,
+                      double depth_in, double z_in) {
     if (bracket.above < 0)
         return 0.0;
     const LoadTransferCurve& above = curves[static_cast<std::size_t>(bracket.above)];
     if (bracket.below < 0)
         return transferOnCurve_psi(above, z_in);
     const LoadTransferCurve& below = curves[static_cast<std::size_t>(bracket.below)];
-    return linear(above.depth_in, transferOnCurve_psi(above, z_in), below.depth_in, transferOnCurve_psi(below, z_in),
-                  depth_in);
+    return linear(above.depth_in, transferOnCurve_psi(above, z_in), below.depth_in,
+                  transferOnCurve_psi(below, z_in), depth_in);
 }
 
 double transferAt_psi(const std::vector<LoadTransferCurve>& curves, double depth_in, double z_in) {

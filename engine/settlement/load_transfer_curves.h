@@ -129,6 +129,21 @@ std::vector<CurveDepth> curveDepths(const std::vector<CurveLayer>& layers);
 // depth lies 0.1 in or more below the profile's last point.
 std::optional<double> strengthProfileSide_psi(const StrengthProfile& profile, double depth_in);
 
+// The same, read at many depths: while the depths do not decrease, each
+// search starts at the point where the one before stopped (no point before
+// it can close the interval of a deeper depth), so a whole curve list costs
+// one pass over the profile.
+class StrengthProfileReader {
+public:
+    explicit StrengthProfileReader(const StrengthProfile& profile) : profile_(profile) {}
+    std::optional<double> side_psi(double depth_in);
+
+private:
+    const StrengthProfile& profile_;
+    std::size_t from_ = 1;
+    double lastDepth_in_ = 0.0;
+};
+
 // The side resistance table's value at a depth: linear between the
 // computation depths around it, the deepest value below the tip.
 double sideTableSide_psi(const SideResistanceTable& table, double depth_in);
@@ -138,6 +153,8 @@ double sideTableSide_psi(const SideResistanceTable& table, double depth_in);
 // strength profile.
 std::optional<double> curveFmax_psi(const LoadTransferInput& input, double depth_in,
                                     bool lastCurve);
+std::optional<double> curveFmax_psi(const LoadTransferInput& input, StrengthProfileReader& profile,
+                                    double depth_in, bool lastCurve);
 
 // The error of a curve depth beyond the strength profile (result code 2).
 CurveRangeError curveBeyondStrengthProfile(double depth_in);
@@ -167,12 +184,12 @@ double transferAt_psi(const std::vector<LoadTransferCurve>& curves, double depth
 // alone (at a curve's depth, above the first curve, below the last). A
 // pass looks them up once per segment.
 struct CurveBracket {
-    int above = -1;  // -1 only without curves
-    int below = -1;  // -1 when `above` serves alone
+    int above = -1; // -1 only without curves
+    int below = -1; // -1 when `above` serves alone
 };
 CurveBracket curveBracket(const std::vector<LoadTransferCurve>& curves, double depth_in);
-double transferAt_psi(const std::vector<LoadTransferCurve>& curves, const CurveBracket& bracket, double depth_in,
-                      double z_in);
+double transferAt_psi(const std::vector<LoadTransferCurve>& curves, const CurveBracket& bracket,
+                      double depth_in, double z_in);
 
 // Tip load at tip movement w; held at the last point beyond the curve.
 double tipLoad_lb(const TipCurve& curve, double w_in);

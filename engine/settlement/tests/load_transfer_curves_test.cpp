@@ -136,6 +136,12 @@ TEST(LoadTransferFmax, StrengthProfileIsLinearAndReachesATenthOfAnInchBelowItsEn
 
     const StrengthProfile rising{{0.0, 0.0}, {100.0, 10.0}};
     EXPECT_NEAR(*strengthProfileSide_psi(rising, 100.05), 10.005, kTolerance);
+
+    // A reader that carries its search on from depth to depth finds what a
+    // fresh search finds, also when the depths go back up.
+    StrengthProfileReader reader(profile);
+    for (double depth_in : {240.0, 480.0, 479.0, 600.0, 720.05, 720.1, 0.0, 720.0, 480.0})
+        EXPECT_EQ(reader.side_psi(depth_in), strengthProfileSide_psi(profile, depth_in)) << depth_in << " in";
 }
 
 TEST(LoadTransferFmax, SideTableInterpolatesAndHoldsItsDeepestValue) {
