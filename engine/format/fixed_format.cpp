@@ -13,18 +13,15 @@ namespace {
 // A number is assembled in a small buffer and copied into its field once.
 constexpr std::size_t kBuffer = 400;
 
-std::string stars(int width) {
-    return std::string(static_cast<std::size_t>(width > 0 ? width : 0), '*');
+void appendStars(std::string& out, int width) {
+    out.append(static_cast<std::size_t>(width > 0 ? width : 0), '*');
 }
 
-std::string rightAligned(const char* text, std::size_t length, int width) {
+void appendRightAligned(std::string& out, const char* text, std::size_t length, int width) {
     if (width < 0 || length > static_cast<std::size_t>(width))
-        return stars(width);
-    std::string field;
-    field.reserve(static_cast<std::size_t>(width));
-    field.append(static_cast<std::size_t>(width) - length, ' ');
-    field.append(text, length);
-    return field;
+        return appendStars(out, width);
+    out.append(static_cast<std::size_t>(width) - length, ' ');
+    out.append(text, length);
 }
 
 // The digits of value rounded to `decimals` places, written at `out`, for
@@ -61,13 +58,7 @@ char* fastFixed(double value, int decimals, char* out) {
     return out;
 }
 
-} // namespace
-
-std::string blanks(int n) {
-    return std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' ');
-}
-
-std::string intField(long long value, int width, int minDigits) {
+void appendIntField(std::string& out, long long value, int width, int minDigits) {
     std::array<char, 32> digits;
     const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
                                                    : static_cast<unsigned long long>(value);
@@ -81,12 +72,12 @@ std::string intField(long long value, int width, int minDigits) {
         text[n++] = '0';
     for (std::size_t i = 0; i < count; ++i)
         text[n++] = digits[i];
-    return rightAligned(text.data(), n, width);
+    appendRightAligned(out, text.data(), n, width);
 }
 
-std::string fixedField(double value, int width, int decimals) {
+void appendFixedField(std::string& out, double value, int width, int decimals) {
     if (!std::isfinite(value) || std::fabs(value) >= 1e300)
-        return stars(width);
+        return appendStars(out, width);
     // Correctly rounded (an exact tie goes to the even digit) and with the
     // sign of a small negative value kept ("-0.00"), as Fortran writes it;
     // F w.0 ends in a decimal point.
@@ -96,7 +87,7 @@ std::string fixedField(double value, int width, int decimals) {
         const auto result = std::to_chars(text.data(), text.data() + text.size() - 1, value,
                                           std::chars_format::fixed, decimals);
         if (result.ec != std::errc())
-            return stars(width);
+            return appendStars(out, width);
         end = result.ptr;
     }
     if (decimals == 0)
@@ -111,12 +102,12 @@ std::string fixedField(double value, int width, int decimals) {
             --length;
         }
     }
-    return rightAligned(begin, length, width);
+    appendRightAligned(out, begin, length, width);
 }
 
-std::string expField(double value, int width, int digits) {
+void appendExpField(std::string& out, double value, int width, int digits) {
     if (!std::isfinite(value) || digits < 1 || digits > 60)
-        return stars(width);
+        return appendStars(out, width);
     std::array<char, 96> text; // written before it is read
     std::size_t n = 0;
     if (value < 0.0)
@@ -130,7 +121,7 @@ std::string expField(double value, int width, int digits) {
         const auto [end, ec] = std::to_chars(sci.data(), sci.data() + sci.size(), std::fabs(value),
                                              std::chars_format::scientific, digits - 1);
         if (ec != std::errc())
-            return stars(width);
+            return appendStars(out, width);
         const char* p = sci.data();
         for (; p < end && *p != 'e'; ++p)
             if (*p != '.')
@@ -153,7 +144,7 @@ std::string expField(double value, int width, int digits) {
         const auto [end, ec] = std::to_chars(text.data() + n, text.data() + text.size(), absExp);
         n = static_cast<std::size_t>(end - text.data());
     } else {
-        return stars(width);
+        return appendStars(out, width);
     }
     char* begin = text.data();
     if (width >= 0 && n > static_cast<std::size_t>(width)) {
@@ -162,7 +153,50 @@ std::string expField(double value, int width, int digits) {
         std::copy(begin + zero + 1, begin + n, begin + zero);
         --n;
     }
-    return rightAligned(begin, n, width);
+    appendRightAligned(out, begin, n, width);
+}
+
+} // namespace
+
+std::string blanks(int n) {
+    return std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' ');
+}
+
+Record& Record::blanks(int n) {
+    text_.append(static_cast<std::size_t>(n > 0 ? n : 0), ' ');
+    return *this;
+}
+
+Record& Record::integer(long long value, int width, int minDigits) {
+    appendIntField(text_, value, width, minDigits);
+    return *this;
+}
+
+Record& Record::fixed(double value, int width, int decimals) {
+    appendFixedField(text_, value, width, decimals);
+    return *this;
+}
+
+Record& Record::exp(double value, int width, int digits) {
+    appendExpField(text_, value, width, digits);
+    return *this;
+}
+
+Record& Record::text(std::string_view text) {
+    text_.append(text);
+    return *this;
+}
+
+std::string intField(long long value, int width, int minDigits) {
+    return Record().integer(value, width, minDigits).str();
+}
+
+std::string fixedField(double value, int width, int decimals) {
+    return Record().fixed(value, width, decimals).str();
+}
+
+std::string expField(double value, int width, int digits) {
+    return Record().exp(value, width, digits).str();
 }
 
 std::string textField(std::string_view text, int width) {

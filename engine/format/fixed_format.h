@@ -37,6 +37,25 @@ std::string listReal(double value);
 // List-directed output of an integer with a leading blank.
 std::string listInt(long long value);
 
+// One record assembled field by field, without a temporary text per field
+// (the rows of the long tables): Record().blanks(1).fixed(x, 8, 1).str().
+class Record {
+public:
+    Record() = default;
+    // Room for a record of this length, taken at once.
+    explicit Record(std::size_t length) { text_.reserve(length); }
+    Record& blanks(int n);
+    Record& integer(long long value, int width, int minDigits = 1);
+    Record& fixed(double value, int width, int decimals);
+    Record& exp(double value, int width, int digits);
+    Record& text(std::string_view text);
+    std::string str() && { return std::move(text_); }
+    const std::string& str() const& { return text_; }
+
+private:
+    std::string text_;
+};
+
 // Text with trailing blanks removed.
 std::string trimRight(std::string_view text);
 // Text with leading and trailing blanks removed.

@@ -20,9 +20,14 @@ std::string unitLine(input::UnitSystem units) {
 }
 
 // (E17.4,3E16.4)
+constexpr std::size_t kRowLength = 65;
 std::string row(const LoadSettlementOutput& r) {
-    return expField(r.topLoad, 17, 4) + expField(r.topMovement, 16, 4) +
-           expField(r.tipLoad, 16, 4) + expField(r.tipMovement, 16, 4);
+    return format::Record(kRowLength)
+        .exp(r.topLoad, 17, 4)
+        .exp(r.topMovement, 16, 4)
+        .exp(r.tipLoad, 16, 4)
+        .exp(r.tipMovement, 16, 4)
+        .str();
 }
 
 } // namespace
