@@ -28,5 +28,11 @@ int convertCommand(const QStringList& arguments);
 
 // qarvo plot PROJECT.kv8d [--graph NAME]... [--size WxH] [-o FOLDER]
 int plotCommand(const QStringList& arguments);
+// qarvo export PROJECT.kv8d -o BOOK.xlsx [--graph NAME]...
+int exportCommand(const QStringList& arguments);
+
+// qarvo draw PROJECT.kv8d [--omit-hatches] -o FILE.png|FILE.pdf [--size WxH]
+int drawCommand(const QStringList& arguments);
+
 // A QGuiApplication on the offscreen platform.
 QCoreApplication* makeDrawingApplication(int& argc, char** argv);

@@ -64,6 +64,49 @@ const std::array kCommands = {
             "error naming the file; the exit status is 0 only when every image was\n"
             "written.\n",
             plotCommand, makeDrawingApplication},
+    Command{"export", "write the graphs of a project's results into a spreadsheet workbook",
+            "usage: qarvo export PROJECT.kv8d -o BOOK.xlsx [--graph NAME]...\n"
+            "\n"
+            "Reads the project and the plot data file of its last run (same folder and\n"
+            "name, extension .kv8p) and writes graphs into one spreadsheet workbook, as\n"
+            "the desktop program's \"Export Plots to Excel\" does: a sheet \"Legend\"\n"
+            "that links to every graph, then for each graph a data sheet \"Page_k\" with\n"
+            "the points of its curves and a chart sheet \"Plot_k\" that plots them.\n"
+            "\n"
+            "  -o BOOK.xlsx  the workbook to write; an earlier file of that name is\n"
+            "                replaced only once the new one is complete.\n"
+            "  --graph NAME  export this graph; may be repeated, in the order given.\n"
+            "                Without it every graph that holds curves is exported.\n"
+            "\n"
+            "Graph names are those of qarvo plot (qarvo help plot lists them).\n"
+            "\n"
+            "Prints the path of the workbook written. A missing or unreadable project or\n"
+            "plot data file, or a chosen graph without curves, is reported on standard\n"
+            "error naming the file and nothing is written; the exit status is 0 only\n"
+            "when the workbook was written. A chart shows at most 255 curves; the data\n"
+            "sheet holds all, and standard error says so.\n",
+            exportCommand, nullptr},
+    Command{"draw", "draw a project's elevation view into an image or PDF file",
+            "usage: qarvo draw PROJECT.kv8d [--omit-hatches] -o FILE.png|FILE.pdf [--size WxH]\n"
+            "\n"
+            "Reads the project and draws its elevation view as the desktop program's\n"
+            "\"Elevation View\" window shows it: the soil layers of the layer table as\n"
+            "hatched bands with a text line each, the ground surface and the drilled\n"
+            "shaft to scale with its exclusion zones and bell.\n"
+            "\n"
+            "  -o FILE         the file to write; its extension chooses the drawing:\n"
+            "                  .png the window's layout, fitted into the image;\n"
+            "                  .pdf the printed layout, on a landscape page.\n"
+            "  --size WxH      image size in pixels, each side 96 to 20000 (default\n"
+            "                  800x1000); PNG only.\n"
+            "  --omit-hatches  white bands instead of hatched ones, as the window's\n"
+            "                  \"Omit Hatches\" box draws them.\n"
+            "\n"
+            "Prints the path of the file written. A missing or unreadable project, a\n"
+            "project without soil layers or whose section cannot be laid out, or a\n"
+            "file that cannot be written is reported on standard error naming the\n"
+            "file; the exit status is 0 only when the file was written.\n",
+            drawCommand, makeDrawingApplication},
 };
 
 const Command* findCommand(const QString& name) {

@@ -3,9 +3,9 @@
 #include "command.h"
 #include "graph_catalogue.h"
 #include "graph_plot.h"
-#include "plot_data_reader.h"
 #include "plot_image.h"
 #include "program_data.h"
+#include "project_results.h"
 #include "project_tables.h"
 
 #include <QDir>
@@ -14,7 +14,6 @@
 #include <QImage>
 #include <QTextStream>
 
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -105,31 +104,6 @@ std::vector<const TGraphCommand*> chooseGraphs(const QStringList& names, const T
     return chosen;
 }
 
-QString oneLine(QString text) { return text.replace(QLatin1Char('\n'), QLatin1String(": ")); }
-
-// Reads the project and then its plot data file; on failure `error` is one
-// line naming the file that could not be read.
-std::unique_ptr<TProgramData> readResults(const QFileInfo& project, TProjectTables& tables,
-                                          TPlotModels& plots, QString& error) {
-    auto data = TProgramData::CreateFromFile(tables, project.filePath(), 1, error);
-    if (!error.isEmpty()) {
-        error = project.filePath() + QStringLiteral(": ") + oneLine(error);
-        return nullptr;
-    }
-    const QString plotFile = project.dir().filePath(project.completeBaseName() + QStringLiteral(".kv8p"));
-    if (!QFileInfo(plotFile).isFile()) {
-        error = plotFile + QStringLiteral(": no plot data file; run the project first (qarvo run)");
-        return nullptr;
-    }
-    try {
-        TPlotDataReader::Read(plotFile, *data, plots);
-    } catch (const EInputError& e) {
-        error = plotFile + QStringLiteral(": ") + oneLine(e.message());
-        return nullptr;
-    }
-    return data;
-}
-
 // Draws one graph as its window shows it when it opens and saves it; on
 // failure `error` names the image file.
 bool writeGraph(TGraphPlot& plot, const QString& file, QSize size, QString& error) {
@@ -161,7 +135,7 @@ int plotProject(const TPlotRequest& request) {
     TProjectTables tables;
     TPlotModels plots;
     QString error;
-    const auto data = readResults(project, tables, plots, error);
+    const auto data = ReadProjectResults(project.filePath(), tables, plots, error);
     if (!data) {
         err << error << "\n";
         return 1;

@@ -8,32 +8,7 @@ file(MAKE_DIRECTORY "${WORK}")
 file(COPY_FILE "${EXAMPLE}" "${WORK}/sand-over-clay.kv8d")
 set(project "${WORK}/sand-over-clay.kv8d")
 
-function(qarvo)
-  execute_process(COMMAND "${QARVO}" ${ARGN} WORKING_DIRECTORY "${WORK}"
-                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  # Qt's own note about a session without XDG_RUNTIME_DIR (a CI user) is
-  # the environment's, not the command's.
-  string(REGEX REPLACE "QStandardPaths: [^\n]*\n" "" err "${err}")
-  set(code "${code}" PARENT_SCOPE)
-  set(out "${out}" PARENT_SCOPE)
-  set(err "${err}" PARENT_SCOPE)
-endfunction()
-
-function(expect_success what)
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "${what} exited with ${code}: ${err}")
-  endif()
-endfunction()
-
-# qarvo plot must fail with status `status` and one line naming `pattern`.
-function(expect_failure status pattern)
-  if(NOT code EQUAL status)
-    message(FATAL_ERROR "qarvo plot exited with ${code}, not ${status}: ${out}${err}")
-  endif()
-  if(NOT err MATCHES "^[^\n]*${pattern}[^\n]*\n$")
-    message(FATAL_ERROR "expected one line with '${pattern}' on standard error, got: ${err}")
-  endif()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/cli_test_functions.cmake")
 
 # A PNG of `width` x `height`, read from its IHDR chunk.
 function(expect_png file width height)
@@ -49,11 +24,6 @@ function(expect_png file width height)
   if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT w EQUAL width OR NOT h EQUAL height)
     message(FATAL_ERROR "${file}: a ${w} x ${h} image (signature ${signature}), not a ${width} x ${height} PNG")
   endif()
-endfunction()
-
-function(run_project)
-  qarvo(run "${project}")
-  expect_success("qarvo run")
 endfunction()
 
 if(CASE STREQUAL "every_graph")

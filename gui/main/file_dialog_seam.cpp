@@ -29,7 +29,7 @@ public:
         QFileDialog dialog(parent, request.title, proposed.absolutePath());
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile); // the folder must exist
-        dialog.setDefaultSuffix(QLatin1String(kDefaultSuffix));
+        dialog.setDefaultSuffix(request.defaultSuffix);
         dialog.setNameFilters(request.filters);
         dialog.selectFile(proposed.fileName());
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

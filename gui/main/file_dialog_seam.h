@@ -16,13 +16,14 @@ struct TOpenRequest {
     QStringList filters;
 };
 
-// What a Save dialog asks: a title, the proposed file (a full path) and its
-// filters. The dialog adds the default extension, asks before overwriting
-// and accepts existing folders only.
+// What a Save dialog asks: a title, the proposed file (a full path), its
+// filters and the extension added to a name typed without one. The dialog
+// asks before overwriting and accepts existing folders only.
 struct TSaveRequest {
     QString title;
     QString proposedFile;
     QStringList filters;
+    QString defaultSuffix = QStringLiteral("kv8d");
 };
 
 // The chosen existing file (a full path), empty when the user cancelled,

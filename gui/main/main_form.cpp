@@ -44,6 +44,9 @@ TMainForm::TMainForm(QString programFolder, QStringList commandLine, QWidget* pa
     connectChildWindows();
     connectGraphs();
     connectDataDialogs();
+    connectElevationView();
+    connectExport();
+    connect3DView();
     readSettingsAtCreation();
     setAcceptDrops(true);
     resize(kInitialWidth, kInitialHeight);

@@ -102,6 +102,9 @@ private:
     void connectChildWindows();
     void connectGraphs();
     void connectDataDialogs();
+    void connectElevationView();
+    void connectExport();
+    void connect3DView();
     void closeOwnWindows();
     void PlugChildCommand(QAction* action, TChildKind kind);
     QList<QAction*> laterCommands() const;

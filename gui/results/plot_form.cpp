@@ -1,13 +1,28 @@
 #include "plot_form.h"
 
+#include "dlg_format.h"
+#include "frm_active_lines.h"
+#include "frm_graph_caption.h"
+#include "frm_line_names.h"
+#include "general_format.h"
 #include "graph_plot.h"
 #include "legend_layout.h"
+#include "message_seam.h"
+#include "plot_dialog_seam.h"
 #include "plot_legend_delegate.h"
+#include "plot_menu.h"
+#include "plot_print.h"
+#include "plot_zoom.h"
 
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPrinter>
+#include <QRadioButton>
 
 #include <algorithm>
 
@@ -19,6 +34,11 @@ constexpr int kFormFontPixels = 14;
 constexpr int kLegendFontPoints = 11;
 // The legend list starts this wide and grows to fit its rows.
 constexpr int kLegendStartWidth = 21;
+// Significant digits of the coordinates in the caption.
+constexpr int kReadoutDigits = 5;
+
+const QString kNotEnoughMemory =
+    QStringLiteral("There is not enough memory to complete this task.");
 
 } // namespace
 
@@ -43,34 +63,81 @@ TPlotForm* TPlotForm::Show(TGraphPlot& plot, QMdiArea& mdiArea) {
 }
 
 TPlotForm::TPlotForm(TGraphPlot& plot, const TFloatRect& bounds)
-    : Data(plot), LogicBounds(bounds), MaxLogicBounds(bounds), Legend(new QListWidget(this)) {
+    : Data(plot), LogicBounds(bounds), MaxLogicBounds(bounds), Legend(new QListWidget(this)),
+      PlotMenu(new TPlotMenu(this)) {
     setWindowTitle(QStringLiteral("PlotForm"));
     QFont font(QStringLiteral("Times New Roman"));
     font.setStyleHint(QFont::Serif);
     font.setPixelSize(kFormFontPixels);
     setFont(font);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
     Data.ResetActive();
     Data.LegendFont = kLegendFontPoints;
-    FillLegend();
-    SetupLegend(Data.SizeFont);
-    Legend->setVisible(Data.LineCount() > 0 && Data.ShowLegend);
-    FormResize(nullptr);
-}
-
-// One row per active curve, in curve order, holding the curve's index.
-void TPlotForm::FillLegend() {
     Legend->setFrameShape(QFrame::Box);
     Legend->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Legend->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Legend->setSelectionMode(QAbstractItemView::NoSelection);
+    Legend->setFocusPolicy(Qt::NoFocus);
     Legend->setItemDelegate(
         new TPlotLegendDelegate(Data, LegendItemHeight(Data.LegendFont), Legend));
+    Legend->viewport()->installEventFilter(this);
     Legend->resize(kLegendStartWidth, Legend->height());
-    for (int i = 0; i < Data.LineCount(); ++i)
-        if (Data.Lines(i).Active) {
-            auto* row = new QListWidgetItem(Data.Lines(i).LineName(), Legend);
-            row->setData(TPlotLegendDelegate::kCurveRole, i);
-        }
+    FillCurveRows();
+    SetupLegend(Data.SizeFont);
+    Legend->setVisible(Data.LineCount() > 0 && Data.ShowLegend);
+    ConnectPlotMenu();
+    FormResize(nullptr);
+}
+
+TPlotForm::~TPlotForm() = default;
+
+void TPlotForm::ConnectPlotMenu() {
+    TPlotMenu& m = *PlotMenu;
+    // A graph without curves has no legend to show.
+    m.PlotLegend->setVisible(Data.LineCount() > 0);
+    connect(&m, &QMenu::aboutToShow, this, &TPlotForm::PlotMenuClick);
+    connect(m.PlotMarkers, &QMenu::aboutToShow, this, &TPlotForm::PlotMarkersClick);
+    connect(m.PlotLegend, &QAction::triggered, this, &TPlotForm::PlotLegendClick);
+    connect(m.PlotSoilLayer, &QAction::triggered, this, &TPlotForm::PlotSoilLayerClick);
+    const auto tagged = [this](const QList<QAction*>& items, void (TPlotForm::*click)(int)) {
+        for (QAction* item : items)
+            connect(item, &QAction::triggered, this,
+                    [this, item, click] { (this->*click)(item->data().toInt()); });
+    };
+    tagged(m.MarkItems, &TPlotForm::MarkClick);
+    tagged(m.SizeItems, &TPlotForm::SizeClick);
+    tagged(m.WidthItems, &TPlotForm::WidthClick);
+    connect(m.PlotCaption, &QAction::triggered, this, &TPlotForm::PlotCaptionClick);
+    connect(m.mLineName, &QAction::triggered, this, &TPlotForm::mLineNameClick);
+    connect(m.ActiveGraphs, &QAction::triggered, this, &TPlotForm::ActiveGraphsClick);
+    connect(m.PlotPrint, &QAction::triggered, this, &TPlotForm::PlotPrintClick);
+    connect(m.PlotPage, &QAction::triggered, this, &TPlotForm::PlotPageClick);
+    connect(m.PlotSave, &QAction::triggered, this, &TPlotForm::PlotSaveClick);
+    connect(&m, &TPlotMenu::CurveItemTriggered, this,
+            [this](QAction* item) { ToggleCurve(item->data().toInt()); });
+    PlotMenuClick();
+}
+
+// Legend row r and curve item r show the r-th active curve and hold its
+// index; rows and items beyond the active curves go.
+void TPlotForm::FillCurveRows() {
+    int row = 0;
+    for (int i = 0; i < Data.LineCount(); ++i) {
+        const TLine& line = Data.Lines(i);
+        if (!line.Active)
+            continue;
+        QListWidgetItem* item = row < Legend->count() ? Legend->item(row) : nullptr;
+        if (!item)
+            item = new QListWidgetItem(Legend);
+        item->setText(line.LineName());
+        item->setData(TPlotLegendDelegate::kCurveRole, i);
+        PlotMenu->SetCurveItem(row, line.LineName(), i, line.Visible);
+        ++row;
+    }
+    while (Legend->count() > row)
+        delete Legend->takeItem(Legend->count() - 1);
+    PlotMenu->TruncateCurveItems(row);
 }
 
 void TPlotForm::SetupLegend(int fontSize) {
@@ -80,6 +147,16 @@ void TPlotForm::SetupLegend(int fontSize) {
         ->SetItemHeight(LegendItemHeight(points));
     Legend->doItemsLayout();
     Legend->resize(LegendListSize(Data, points, logicalDpiX(), kLegendStartWidth));
+}
+
+// After the rows changed: as high as the rows, and wider when a row needs
+// it, never narrower.
+void TPlotForm::GrowLegend() {
+    const int points = Data.SizeFont * Data.LegendFont / 10;
+    Legend->doItemsLayout();
+    Legend->resize(LegendListSize(Data, points, logicalDpiX(), Legend->width()));
+    KeepLegendInside();
+    RepaintWithLegend();
 }
 
 void TPlotForm::FormResize(QObject* sender) {
@@ -105,9 +182,26 @@ void TPlotForm::KeepLegendInside() {
     Legend->move(at);
 }
 
+void TPlotForm::RepaintWithLegend() {
+    Legend->viewport()->update();
+    update();
+}
+
+TLegendPlacement TPlotForm::LegendPlacement() const {
+    return {Legend->pos(), size()};
+}
+
+// The zoom rectangle is drawn inverting what lies under it, so that it
+// shows on the white ground, the grid and the curves alike.
 void TPlotForm::paintEvent(QPaintEvent*) {
     QPainter canvas(this);
-    DrawPlot(canvas, DrawWindow, Data, LogicBounds, {Legend->pos(), size()});
+    DrawPlot(canvas, DrawWindow, Data, LogicBounds, LegendPlacement());
+    if (Zooming) {
+        canvas.setCompositionMode(QPainter::RasterOp_NotDestination);
+        canvas.setPen(QPen(Qt::black, 1));
+        canvas.setBrush(Qt::NoBrush);
+        canvas.drawRect(QRect(ZoomOrigin, MovePoint).normalized());
+    }
 }
 
 // The first layout after the window shows puts the legend at the lower
@@ -115,4 +209,231 @@ void TPlotForm::paintEvent(QPaintEvent*) {
 void TPlotForm::resizeEvent(QResizeEvent*) {
     FormResize(fLegendPlaced ? this : nullptr);
     fLegendPlaced = isVisible();
+}
+
+// --- the mouse on the graph ---
+
+void TPlotForm::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (!InsideArea(DrawWindow.GraphArea, at))
+        return;
+    if (event->button() == Qt::LeftButton) {
+        Zooming = true;
+        ZoomOrigin = MovePoint = at;
+    } else if (event->button() == Qt::RightButton) {
+        LogicBounds = ZoomOut(DrawWindow, LogicBounds, MaxLogicBounds, Data.XOnTop, at);
+        update();
+    }
+}
+
+void TPlotForm::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    ShowCoordinates(at);
+    if (Zooming) {
+        MovePoint = ClampToArea(DrawWindow.GraphArea, at);
+        update();
+    }
+}
+
+void TPlotForm::mouseReleaseEvent(QMouseEvent* event) {
+    if (!Zooming || event->button() != Qt::LeftButton)
+        return;
+    Zooming = false;
+    if (const auto zoomed = ZoomIn(DrawWindow, LogicBounds, MaxLogicBounds, Data.XOnTop, ZoomOrigin,
+                                   event->position().toPoint()))
+        LogicBounds = *zoomed;
+    update();
+}
+
+void TPlotForm::ShowCoordinates(QPoint pixel) {
+    const TFloatPoint p =
+        ToLogic(DrawWindow, LogicBounds, Data.XOnTop, ClampToArea(DrawWindow.GraphArea, pixel));
+    setWindowTitle(Data.Caption + " X: " + formatGeneral(p.x, kReadoutDigits) +
+                   " Y: " + formatGeneral(p.y, kReadoutDigits));
+}
+
+// --- the mouse on the legend ---
+
+bool TPlotForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Legend->viewport() && LegendMouse(event))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+// The legend follows the point where it was grabbed, inside the window; a
+// double click on a row shows or hides the row's curve.
+bool TPlotForm::LegendMouse(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        DragLegend = true;
+        DragPoint =
+            Legend->mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        return true;
+    case QEvent::MouseMove:
+        if (DragLegend) {
+            const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+            Legend->move(mapFromGlobal(at) - DragPoint);
+            KeepLegendInside();
+        }
+        return true;
+    case QEvent::MouseButtonRelease:
+        DragLegend = false;
+        return true;
+    case QEvent::MouseButtonDblClick: {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (const QListWidgetItem* row = Legend->itemAt(at))
+            ToggleCurve(row->data(TPlotLegendDelegate::kCurveRole).toInt());
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void TPlotForm::ToggleCurve(int curve) {
+    if (curve < 0 || curve >= Data.LineCount())
+        return;
+    TLine& line = Data.Lines(curve);
+    line.Visible = !line.Visible;
+    PlotMenuClick();
+    RepaintWithLegend();
+}
+
+// --- the Plot menu ---
+
+void TPlotForm::PlotMenuClick() {
+    TPlotMenu& m = *PlotMenu;
+    m.PlotLegend->setChecked(Data.ShowLegend);
+    m.PlotSoilLayer->setChecked(Data.ShowLayers);
+    m.PlotSoilLayer->setVisible(Data.LayerLineCount() > 0);
+    m.FontSize->menuAction()->setVisible(Data.ShowFontWidth);
+    m.LineWidth->menuAction()->setVisible(Data.ShowFontWidth);
+    for (QAction* item : m.CurveItems()) {
+        const int curve = item->data().toInt();
+        item->setChecked(curve >= 0 && curve < Data.LineCount() && Data.Lines(curve).Visible);
+    }
+}
+
+void TPlotForm::PlotMarkersClick() {
+    for (QAction* item : PlotMenu->MarkItems)
+        item->setChecked(item->data().toInt() == Data.Markers);
+}
+
+void TPlotForm::PlotLegendClick() {
+    Data.ShowLegend = !Data.ShowLegend;
+    Legend->setVisible(Data.ShowLegend);
+    PlotMenu->PlotLegend->setChecked(Data.ShowLegend);
+}
+
+void TPlotForm::PlotSoilLayerClick() {
+    Data.ShowLayers = !Data.ShowLayers;
+    PlotMenu->PlotSoilLayer->setChecked(Data.ShowLayers);
+    FormResize(nullptr);
+}
+
+void TPlotForm::MarkClick(int markers) {
+    Data.Markers = markers;
+    update();
+}
+
+void TPlotForm::SizeClick(int sizeFont) {
+    Data.SizeFont = sizeFont;
+    SetupLegend(sizeFont);
+    FormResize(nullptr);
+}
+
+void TPlotForm::WidthClick(int widthLine) {
+    Data.WidthLine = widthLine;
+    update();
+}
+
+// The title is taken over however the dialog closes; the legend keeps its
+// place.
+void TPlotForm::PlotCaptionClick() {
+    TfrmGraphCaption dialog(this);
+    dialog.edtCaption->setText(Data.UserCaption);
+    (Data.UserCaptionOnTop ? dialog.rbTop : dialog.rbBottom)->setChecked(true);
+    PlotDialogs().ExecDialog(dialog);
+    Data.UserCaption = dialog.edtCaption->text();
+    Data.UserCaptionOnTop = dialog.rbTop->isChecked();
+    FormResize(this);
+}
+
+// Every curve, active or not, may be renamed; an inactive one shows its
+// new name once activated.
+void TPlotForm::mLineNameClick() {
+    QStringList names;
+    for (int i = 0; i < Data.LineCount(); ++i)
+        names << Data.Lines(i).LineName();
+    TfrmLineNames dialog(names, this);
+    if (PlotDialogs().ExecDialog(dialog) != QDialog::Accepted)
+        return;
+    names = dialog.Names();
+    for (int i = 0; i < Data.LineCount() && i < names.size(); ++i)
+        Data.Lines(i).fValueS = names[i];
+    FillCurveRows();
+    GrowLegend();
+}
+
+void TPlotForm::ActiveGraphsClick() {
+    QStringList names;
+    QStringList flags;
+    for (int i = 0; i < Data.LineCount(); ++i) {
+        names << Data.Lines(i).LineName();
+        flags << (Data.Lines(i).Active ? TfrmActiveLines::kActive : TfrmActiveLines::kInactive);
+    }
+    TfrmActiveLines dialog(names, flags, this);
+    if (PlotDialogs().ExecDialog(dialog) != QDialog::Accepted)
+        return;
+    flags = dialog.Flags();
+    for (int i = 0; i < Data.LineCount() && i < flags.size(); ++i)
+        Data.Lines(i).Active = flags[i] == TfrmActiveLines::kActive;
+    FillCurveRows();
+    GrowLegend();
+}
+
+// --- printing and saving ---
+
+QPrinter& TPlotForm::Printer() {
+    if (!fPrinter)
+        fPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    SetPrinterMargins(*fPrinter, PageMargins);
+    return *fPrinter;
+}
+
+void TPlotForm::PlotPrintClick() {
+    QPrinter& printer = Printer();
+    if (PlotDialogs().ExecPrintDialog(printer, this)) {
+        PageMargins = PrinterMargins(printer);
+        if (!PrintPlot(printer, Data, LogicBounds, PageMargins, LegendPlacement()))
+            showMessage(this, TMessageKind::Error, QStringLiteral("Information"),
+                        QStringLiteral("The graph could not be printed."));
+    }
+    update();
+}
+
+void TPlotForm::PlotPageClick() {
+    QPrinter& printer = Printer();
+    if (PlotDialogs().ExecPageSetupDialog(printer, this))
+        PageMargins = PrinterMargins(printer);
+}
+
+void TPlotForm::PlotSaveClick() {
+    const QString file = PlotDialogs().GetSaveImageName(this);
+    if (file.isEmpty())
+        return;
+    TdlgFormat dialog(this);
+    if (PlotDialogs().ExecDialog(dialog) != QDialog::Accepted)
+        return;
+    const QImage image = PlotImage(Data, LogicBounds, dialog.ImagePixels(), dialog.PixelsPerInch(),
+                                   QPoint(logicalDpiX(), logicalDpiY()), LegendPlacement());
+    if (image.isNull()) {
+        showMessage(this, TMessageKind::Error, QStringLiteral("Information"), kNotEnoughMemory);
+        return;
+    }
+    // A name without an extension is written as a bitmap.
+    const char* format = QFileInfo(file).suffix().isEmpty() ? "BMP" : nullptr;
+    if (!image.save(file, format))
+        showMessage(this, TMessageKind::Error, QStringLiteral("Information"),
+                    QStringLiteral("The graph could not be saved to %1.").arg(file));
 }

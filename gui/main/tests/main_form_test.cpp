@@ -258,11 +258,11 @@ TEST_F(ProjectCommandsTest, TheEditorThatCannotStartIsReported) {
 
 TEST_F(MenuTest, CommandsOfWindowsStillToComeStayDisabledUntilTheyPlugIn) {
     TMainForm& form = ShowForm();
-    // The views and the export are still to come; graphs wait for results.
-    for (const char* name : {"ViewElevation", "View3D", "ExportExcel", "mSkin", "SpeedButton8", "SpeedButton22"})
+    // Graphs and their export wait for results.
+    for (const char* name : {"ExportExcel", "mSkin", "SpeedButton8", "SpeedButton22"})
         EXPECT_FALSE(action(form, name)->isEnabled()) << name;
     for (const char* name : {"DataTitle", "DataShaftProperties", "DataSoilLayers", "DataWaterTable",
-                             "DataControlOptions", "HelpAbout"})
+                             "DataControlOptions", "HelpAbout", "ViewElevation", "View3D"})
         EXPECT_TRUE(action(form, name)->isEnabled()) << name;
     EXPECT_TRUE(action(form, "RunAnalysis")->isEnabled());
     EXPECT_FALSE(action(form, "ToolViewOutput")->isEnabled());

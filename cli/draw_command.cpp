@@ -1,0 +1,175 @@
+// qarvo draw: draws a project's elevation view without a window, through
+// the one drawing routine the desktop program's view and its printing use:
+// a PNG in the window's layout, a PDF in the printed layout.
+#include "command.h"
+#include "elevation_drawing.h"
+#include "program_data.h"
+#include "project_tables.h"
+
+#include <QFileInfo>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTextStream>
+
+#include <optional>
+
+namespace {
+
+constexpr QSize kDefaultSize(800, 1000);
+// An image side of at least an inch at 96 pixels per inch, and below the
+// size that would take gigabytes.
+constexpr int kSmallestSide = 96;
+constexpr int kLargestSide = 20000;
+
+enum class TDrawingKind { Png, Pdf };
+
+struct TDrawRequest {
+    QString project;
+    QString output;
+    TDrawingKind kind = TDrawingKind::Png;
+    QSize size = kDefaultSize;
+    bool sizeGiven = false;
+    bool omitHatches = false;
+};
+
+std::optional<QSize> parseSize(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,9})x(\\d{1,9})$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
+    const auto fits = [](int side) { return side >= kSmallestSide && side <= kLargestSide; };
+    return fits(size.width()) && fits(size.height()) ? std::optional(size) : std::nullopt;
+}
+
+std::optional<TDrawingKind> kindOf(const QString& file) {
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return TDrawingKind::Png;
+    if (suffix == QLatin1String("pdf"))
+        return TDrawingKind::Pdf;
+    return std::nullopt;
+}
+
+// Reads the command line; on a mistake `error` says what was wrong.
+std::optional<TDrawRequest> parseArguments(const QStringList& arguments, QString& error) {
+    TDrawRequest request;
+    for (qsizetype i = 0; i < arguments.size() && error.isEmpty(); ++i) {
+        const QString& argument = arguments.at(i);
+        const bool option = argument == QLatin1String("-o") || argument == QLatin1String("--size");
+        if (option && i + 1 >= arguments.size()) {
+            error = argument + QStringLiteral(" needs a value");
+        } else if (argument == QLatin1String("-o")) {
+            request.output = arguments.at(++i);
+        } else if (argument == QLatin1String("--size")) {
+            const auto size = parseSize(arguments.at(++i));
+            if (!size)
+                error = QStringLiteral("--size takes WIDTHxHEIGHT in pixels, each %1 to %2")
+                            .arg(kSmallestSide)
+                            .arg(kLargestSide);
+            request.size = size.value_or(kDefaultSize);
+            request.sizeGiven = true;
+        } else if (argument == QLatin1String("--omit-hatches")) {
+            request.omitHatches = true;
+        } else if (argument.startsWith(QLatin1Char('-')) || !request.project.isEmpty()) {
+            error = QStringLiteral("unexpected argument '%1'").arg(argument);
+        } else {
+            request.project = argument;
+        }
+    }
+    if (error.isEmpty() && request.project.isEmpty())
+        error = QStringLiteral("name a project file");
+    if (error.isEmpty() && request.output.isEmpty())
+        error = QStringLiteral("name the file to write with -o");
+    if (error.isEmpty()) {
+        const auto kind = kindOf(request.output);
+        if (!kind)
+            error = QStringLiteral("the file to write must end in .png or .pdf");
+        else if (*kind == TDrawingKind::Pdf && request.sizeGiven)
+            error = QStringLiteral("--size is for PNG images; a PDF takes the printed page");
+        request.kind = kind.value_or(TDrawingKind::Png);
+    }
+    return error.isEmpty() ? std::optional(request) : std::nullopt;
+}
+
+// The section of a project in the project's units.
+struct TProjectSection {
+    TElevationSection section;
+    UnitSystem units;
+};
+
+// Reads the project; on failure `error` is one line naming the file.
+std::optional<TProjectSection> readSection(const QString& file, QString& error) {
+    if (!QFileInfo(file).isFile()) {
+        error = file + QStringLiteral(": no such project file");
+        return std::nullopt;
+    }
+    TProjectTables tables;
+    const auto project = TProgramData::CreateFromFile(tables, file, 1, error);
+    if (!error.isEmpty()) {
+        error = file + QStringLiteral(": ") + error.replace(QLatin1Char('\n'), QLatin1String(": "));
+        return std::nullopt;
+    }
+    const TElevationSection section =
+        BuildElevationSection(*project, tables.D(), TElevationSection{}.Extent);
+    if (section.Layers.empty()) {
+        error = file + QStringLiteral(": the project has no soil layers to draw");
+        return std::nullopt;
+    }
+    return TProjectSection{section, project->Units()};
+}
+
+QString notLaidOut(const QString& project) {
+    return project + QStringLiteral(": the section cannot be laid out (it needs a shaft diameter "
+                                    "and a layer depth above zero)");
+}
+
+bool writePng(const TDrawRequest& request, const TElevationSection& section, QString& error) {
+    const QImage image = RenderElevationImage(section, request.size, request.omitHatches);
+    if (image.isNull())
+        error = notLaidOut(request.project);
+    else if (!image.save(request.output, "PNG"))
+        error = request.output + QStringLiteral(": cannot be written");
+    return error.isEmpty();
+}
+
+bool writePdf(const TDrawRequest& request, const TElevationSection& section, UnitSystem units,
+              QString& error) {
+    QPdfWriter writer(request.output);
+    writer.setTitle(QString::fromLatin1(kElevationPrintTitle));
+    writer.setPageOrientation(QPageLayout::Landscape);
+    if (!PrinterMapping(section, QSize(writer.width(), writer.height())))
+        error = notLaidOut(request.project);
+    else if (!PrintElevation(writer, section, units, request.omitHatches, QGuiApplication::font()))
+        error = request.output + QStringLiteral(": cannot be written");
+    return error.isEmpty();
+}
+
+int drawProject(const TDrawRequest& request) {
+    QString error;
+    const auto read = readSection(request.project, error);
+    const bool written = read && (request.kind == TDrawingKind::Png
+                                      ? writePng(request, read->section, error)
+                                      : writePdf(request, read->section, read->units, error));
+    if (!written) {
+        QTextStream(stderr) << error << "\n";
+        return 1;
+    }
+    QTextStream(stdout) << request.output << "\n";
+    return 0;
+}
+
+} // namespace
+
+int drawCommand(const QStringList& arguments) {
+    QString error;
+    const auto request = parseArguments(arguments, error);
+    if (!request) {
+        QTextStream(stderr) << "qarvo draw: " << error << " (qarvo help draw)\n";
+        return 2;
+    }
+    return drawProject(*request);
+}
