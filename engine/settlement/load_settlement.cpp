@@ -187,12 +187,24 @@ entry::ResultCode LoadSettlementPass::resultCode() const {
     return rangeError ? rangeError->code : entry::ResultCode::Normal;
 }
 
+PassBasis passBasis(const capacity::CaseResult& shaftCase) {
+    PassBasis basis{loadTransferInput(shaftCase), {}};
+    basis.side = sideCurveBasis(basis.input);
+    return basis;
+}
+
 LoadSettlementPass runLoadSettlementPass(const capacity::CaseResult& shaftCase,
+                                         const LoadSettlementSettings& settings) {
+    return runLoadSettlementPass(shaftCase, passBasis(shaftCase), settings);
+}
+
+LoadSettlementPass runLoadSettlementPass(const capacity::CaseResult& shaftCase,
+                                         const PassBasis& basis,
                                          const LoadSettlementSettings& settings) {
     LoadSettlementPass pass;
     pass.kind = settings.kind;
-    const LoadTransferInput input = loadTransferInput(shaftCase);
-    SideCurveSet side = buildSideCurves(input, settings.kind);
+    const LoadTransferInput& input = basis.input;
+    SideCurveSet side = buildSideCurves(basis.side, input.D_in, settings.kind);
     if (side.error) {
         pass.rangeError = std::move(side.error);
         return pass;

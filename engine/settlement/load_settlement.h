@@ -160,7 +160,17 @@ struct LoadSettlementPass {
     entry::ResultCode resultCode() const;
 };
 
+// What the three passes of one shaft share.
+struct PassBasis {
+    LoadTransferInput input;
+    SideCurveBasis side;
+};
+PassBasis passBasis(const capacity::CaseResult& shaftCase);
+
 LoadSettlementPass runLoadSettlementPass(const capacity::CaseResult& shaftCase,
+                                         const LoadSettlementSettings& settings);
+LoadSettlementPass runLoadSettlementPass(const capacity::CaseResult& shaftCase,
+                                         const PassBasis& basis,
                                          const LoadSettlementSettings& settings);
 
 } // namespace qarvo::settlement

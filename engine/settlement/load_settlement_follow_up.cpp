@@ -118,13 +118,14 @@ LoadSettlementFollowUp::analyseSoilTip(const capacity::CaseResult& shaft,
     const CurveFileScope scope{curveOutput_ && firstLength,
                                curveOutput_ && firstLength && shaft.diameterIndex == 1};
     lastCase_ = shaft;
+    const PassBasis basis = passBasis(shaft);
     for (CurveKind kind : kCurveKinds) {
         // Only the first shaft's passes write their segments (the load
         // distribution); the working listing is computed again at the end.
         LoadSettlementSettings passSettings = settings(shaft, kind);
         passSettings.keepSolutions = scope.tzCurves;
         lastSettings_ = passSettings;
-        LoadSettlementPass pass = runLoadSettlementPass(shaft, passSettings);
+        LoadSettlementPass pass = runLoadSettlementPass(shaft, basis, passSettings);
         curveFiles_.writePass(shaft, pass, scope, finite);
         for (const std::string& warning : pass.warnings)
             note(warning);
@@ -150,7 +151,8 @@ LoadSettlementFollowUp::~LoadSettlementFollowUp() {
         return;
     LoadSettlementSettings all = lastSettings_;
     all.keepSolutions = true;
-    writeWorkingListing(runLoadSettlementPass(*lastCase_, all), project_.units, lastPassFirstLength_);
+    writeWorkingListing(runLoadSettlementPass(*lastCase_, all), project_.units,
+                        lastPassFirstLength_);
 }
 
 LoadSettlementSettings LoadSettlementFollowUp::settings(const capacity::CaseResult& shaft,

@@ -241,27 +241,42 @@ LoadTransferCurve sideCurve(int id, const CurveDepth& at, double fmax_psi, doubl
             scaled(loadsOf(shape.tOverFmax, kind), fmax_psi)};
 }
 
-SideCurveSet buildSideCurves(const LoadTransferInput& input, CurveKind kind) {
-    SideCurveSet set;
+SideCurveBasis sideCurveBasis(const LoadTransferInput& input) {
+    SideCurveBasis basis;
     const std::vector<CurveDepth> depths = curveDepths(input.layers);
     if (depths.empty()) {
-        set.error = curveBeyondStrengthProfile(0.0);
-        return set;
+        basis.error = curveBeyondStrengthProfile(0.0);
+        return basis;
     }
     StrengthProfileReader profile(input.strengthProfile);
-    set.curves.reserve(depths.size());
+    basis.depths.reserve(depths.size());
+    basis.fmax_psi.reserve(depths.size());
     for (std::size_t i = 0; i < depths.size(); ++i) {
         const bool lastCurve = i + 1 == depths.size();
         const std::optional<double> fmax =
             curveFmax_psi(input, profile, depths[i].depth_in, lastCurve);
         if (!fmax) {
-            set.error = curveBeyondStrengthProfile(depths[i].depth_in);
-            return set;
+            basis.error = curveBeyondStrengthProfile(depths[i].depth_in);
+            return basis;
         }
-        set.curves.push_back(
-            sideCurve(static_cast<int>(i) + 1, depths[i], *fmax, input.D_in, kind));
+        basis.depths.push_back(depths[i]);
+        basis.fmax_psi.push_back(*fmax);
     }
+    return basis;
+}
+
+SideCurveSet buildSideCurves(const SideCurveBasis& basis, double D_in, CurveKind kind) {
+    SideCurveSet set;
+    set.curves.reserve(basis.depths.size());
+    for (std::size_t i = 0; i < basis.depths.size(); ++i)
+        set.curves.push_back(
+            sideCurve(static_cast<int>(i) + 1, basis.depths[i], basis.fmax_psi[i], D_in, kind));
+    set.error = basis.error;
     return set;
+}
+
+SideCurveSet buildSideCurves(const LoadTransferInput& input, CurveKind kind) {
+    return buildSideCurves(sideCurveBasis(input), input.D_in, kind);
 }
 
 TipCurveResult buildTipCurve(const LoadTransferInput& input, CurveKind kind) {

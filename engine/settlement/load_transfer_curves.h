@@ -163,9 +163,20 @@ CurveRangeError curveBeyondStrengthProfile(double depth_in);
 LoadTransferCurve sideCurve(int id, const CurveDepth& at, double fmax_psi, double D_in,
                             CurveKind kind);
 
+// What the side curves of the three passes of a shaft share: every curve
+// depth with its fmax, up to a depth beyond the strength profile (then the
+// error).
+struct SideCurveBasis {
+    std::vector<CurveDepth> depths;
+    std::vector<double> fmax_psi; // of depths[i]
+    std::optional<CurveRangeError> error;
+};
+SideCurveBasis sideCurveBasis(const LoadTransferInput& input);
+
 // The five side curves of every layer; stops at a depth beyond the strength
 // profile.
 SideCurveSet buildSideCurves(const LoadTransferInput& input, CurveKind kind);
+SideCurveSet buildSideCurves(const SideCurveBasis& basis, double D_in, CurveKind kind);
 
 // The tip curve; a tip below the strength profile (checked unless the
 // deepest layer is sand) is an error (result code 4).
