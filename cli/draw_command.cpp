@@ -2,6 +2,7 @@
 // the one drawing routine the desktop program's view and its printing use:
 // a PNG in the window's layout, a PDF in the printed layout.
 #include "command.h"
+#include "command_line.h"
 #include "elevation_drawing.h"
 #include "program_data.h"
 #include "project_tables.h"
@@ -11,7 +12,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPdfWriter>
-#include <QRegularExpression>
 #include <QTextStream>
 
 #include <optional>
@@ -35,16 +35,6 @@ struct TDrawRequest {
     bool omitHatches = false;
 };
 
-std::optional<QSize> parseSize(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,9})x(\\d{1,9})$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
-    const auto fits = [](int side) { return side >= kSmallestSide && side <= kLargestSide; };
-    return fits(size.width()) && fits(size.height()) ? std::optional(size) : std::nullopt;
-}
-
 std::optional<TDrawingKind> kindOf(const QString& file) {
     const QString suffix = QFileInfo(file).suffix().toLower();
     if (suffix == QLatin1String("png"))
@@ -56,42 +46,32 @@ std::optional<TDrawingKind> kindOf(const QString& file) {
 
 // Reads the command line; on a mistake `error` says what was wrong.
 std::optional<TDrawRequest> parseArguments(const QStringList& arguments, QString& error) {
+    const auto line = ReadCommandLine(arguments, {QStringLiteral("-o"), QStringLiteral("--size")},
+                                      {QStringLiteral("--omit-hatches")}, error);
+    if (!line)
+        return std::nullopt;
     TDrawRequest request;
-    for (qsizetype i = 0; i < arguments.size() && error.isEmpty(); ++i) {
-        const QString& argument = arguments.at(i);
-        const bool option = argument == QLatin1String("-o") || argument == QLatin1String("--size");
-        if (option && i + 1 >= arguments.size()) {
-            error = argument + QStringLiteral(" needs a value");
-        } else if (argument == QLatin1String("-o")) {
-            request.output = arguments.at(++i);
-        } else if (argument == QLatin1String("--size")) {
-            const auto size = parseSize(arguments.at(++i));
-            if (!size)
-                error = QStringLiteral("--size takes WIDTHxHEIGHT in pixels, each %1 to %2")
-                            .arg(kSmallestSide)
-                            .arg(kLargestSide);
-            request.size = size.value_or(kDefaultSize);
-            request.sizeGiven = true;
-        } else if (argument == QLatin1String("--omit-hatches")) {
-            request.omitHatches = true;
-        } else if (argument.startsWith(QLatin1Char('-')) || !request.project.isEmpty()) {
-            error = QStringLiteral("unexpected argument '%1'").arg(argument);
-        } else {
-            request.project = argument;
-        }
+    request.project = line->project;
+    request.output = line->value(QStringLiteral("-o"));
+    request.omitHatches = line->has(QStringLiteral("--omit-hatches"));
+    request.sizeGiven = line->has(QStringLiteral("--size"));
+    if (request.sizeGiven) {
+        const auto size = ReadImageSize(line->value(QStringLiteral("--size")), kSmallestSide,
+                                        kLargestSide, error);
+        if (!size)
+            return std::nullopt;
+        request.size = *size;
     }
-    if (error.isEmpty() && request.project.isEmpty())
-        error = QStringLiteral("name a project file");
-    if (error.isEmpty() && request.output.isEmpty())
+    if (request.output.isEmpty()) {
         error = QStringLiteral("name the file to write with -o");
-    if (error.isEmpty()) {
-        const auto kind = kindOf(request.output);
-        if (!kind)
-            error = QStringLiteral("the file to write must end in .png or .pdf");
-        else if (*kind == TDrawingKind::Pdf && request.sizeGiven)
-            error = QStringLiteral("--size is for PNG images; a PDF takes the printed page");
-        request.kind = kind.value_or(TDrawingKind::Png);
+        return std::nullopt;
     }
+    const auto kind = kindOf(request.output);
+    if (!kind)
+        error = QStringLiteral("the file to write must end in .png or .pdf");
+    else if (*kind == TDrawingKind::Pdf && request.sizeGiven)
+        error = QStringLiteral("--size is for PNG images; a PDF takes the printed page");
+    request.kind = kind.value_or(TDrawingKind::Png);
     return error.isEmpty() ? std::optional(request) : std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 // qarvo export: writes the graphs of a project's last run into a spreadsheet
 // workbook, as the desktop program's "Export Plots to Excel" does.
 #include "command.h"
+#include "command_line.h"
 #include "graph_catalogue.h"
 #include "graph_plot.h"
 #include "program_data.h"
@@ -24,30 +25,17 @@ struct TExportRequest {
 
 // Reads the command line; on a mistake `error` says what was wrong.
 std::optional<TExportRequest> parseArguments(const QStringList& arguments, QString& error) {
-    TExportRequest request;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments.at(i);
-        const bool option = argument == QLatin1String("--graph") || argument == QLatin1String("-o");
-        if (option && i + 1 >= arguments.size()) {
-            error = argument + QStringLiteral(" needs a value");
-            return std::nullopt;
-        }
-        if (argument == QLatin1String("--graph")) {
-            request.graphs << arguments.at(++i);
-        } else if (argument == QLatin1String("-o")) {
-            request.workbook = arguments.at(++i);
-        } else if (argument.startsWith(QLatin1Char('-')) || !request.project.isEmpty()) {
-            error = QStringLiteral("unexpected argument '%1'").arg(argument);
-            return std::nullopt;
-        } else {
-            request.project = argument;
-        }
-    }
-    if (request.project.isEmpty())
-        error = QStringLiteral("name a project file");
-    else if (request.workbook.isEmpty())
+    const auto line =
+        ReadCommandLine(arguments, {QStringLiteral("--graph"), QStringLiteral("-o")}, {}, error);
+    if (!line)
+        return std::nullopt;
+    const TExportRequest request{line->project, line->value(QStringLiteral("-o")),
+                                 line->values.value(QStringLiteral("--graph"))};
+    if (request.workbook.isEmpty()) {
         error = QStringLiteral("name the workbook to write with -o");
-    return error.isEmpty() ? std::optional(request) : std::nullopt;
+        return std::nullopt;
+    }
+    return request;
 }
 
 // The graphs the request names, in the order given; every graph that holds

@@ -1,6 +1,7 @@
 // qarvo plot: draws the graphs of a project's last run into PNG files with
 // the plot model and the one drawing routine the desktop program uses.
 #include "command.h"
+#include "command_line.h"
 #include "graph_catalogue.h"
 #include "graph_plot.h"
 #include "plot_image.h"
@@ -31,55 +32,26 @@ struct TPlotRequest {
     QString project;
     QStringList graphs; // object names of menu items; empty: every graph with curves
     QSize size = kDefaultSize;
-    QString folder;     // empty: the project's folder
+    QString folder; // empty: the project's folder
 };
-
-std::optional<QSize> parseSize(const QString& text) {
-    const QStringList parts = text.split(QLatin1Char('x'));
-    if (parts.size() != 2)
-        return std::nullopt;
-    bool widthRead = false, heightRead = false;
-    const QSize size(parts.at(0).toInt(&widthRead), parts.at(1).toInt(&heightRead));
-    const auto fits = [](int side) { return side >= kPixelsPerInch && side <= kLargestSide; };
-    if (!widthRead || !heightRead || !fits(size.width()) || !fits(size.height()))
-        return std::nullopt;
-    return size;
-}
 
 // Reads the command line; on a mistake `error` says what was wrong.
 std::optional<TPlotRequest> parseArguments(const QStringList& arguments, QString& error) {
-    TPlotRequest request;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments.at(i);
-        const bool option = argument == QLatin1String("--graph") || argument == QLatin1String("--size") ||
-                            argument == QLatin1String("-o");
-        if (option && i + 1 >= arguments.size()) {
-            error = argument + QStringLiteral(" needs a value");
+    const auto line = ReadCommandLine(
+        arguments, {QStringLiteral("--graph"), QStringLiteral("--size"), QStringLiteral("-o")}, {},
+        error);
+    if (!line)
+        return std::nullopt;
+    TPlotRequest request{line->project, line->values.value(QStringLiteral("--graph")), kDefaultSize,
+                         line->value(QStringLiteral("-o"))};
+    if (line->has(QStringLiteral("--size"))) {
+        const auto size = ReadImageSize(line->value(QStringLiteral("--size")), kPixelsPerInch,
+                                        kLargestSide, error);
+        if (!size)
             return std::nullopt;
-        }
-        if (argument == QLatin1String("--graph")) {
-            request.graphs << arguments.at(++i);
-        } else if (argument == QLatin1String("--size")) {
-            const auto size = parseSize(arguments.at(++i));
-            if (!size) {
-                error = QStringLiteral("--size takes WIDTHxHEIGHT in pixels, each %1 to %2")
-                            .arg(kPixelsPerInch)
-                            .arg(kLargestSide);
-                return std::nullopt;
-            }
-            request.size = *size;
-        } else if (argument == QLatin1String("-o")) {
-            request.folder = arguments.at(++i);
-        } else if (argument.startsWith(QLatin1Char('-')) || !request.project.isEmpty()) {
-            error = QStringLiteral("unexpected argument '%1'").arg(argument);
-            return std::nullopt;
-        } else {
-            request.project = argument;
-        }
+        request.size = *size;
     }
-    if (request.project.isEmpty())
-        error = QStringLiteral("name a project file");
-    return error.isEmpty() ? std::optional(request) : std::nullopt;
+    return request;
 }
 
 // The catalogue entries the request names, in the order given; every graph

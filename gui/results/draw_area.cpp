@@ -20,6 +20,16 @@ int ScaledFontHeight(const TDrawArea& area, int size) {
     return std::abs(area.FontPixels * size) / 10;
 }
 
+void TakeLayerBand(TDrawArea& area) {
+    TPixelRect& g = area.GraphArea;
+    const int px = area.PixelsPerInch.x();
+    area.LayersArea.Right = g.Right;
+    g.Right -= px;
+    area.LayersArea.Left = g.Right + px / 5;
+    area.LayersArea.Top = g.Top;
+    area.LayersArea.Bottom = g.Bottom;
+}
+
 TDrawArea ScreenLayout(const TGraphPlot& plot, const TPixelRect& bounds, QPoint pixelsPerInch,
                        bool titleRoom) {
     TDrawArea a;
@@ -45,12 +55,7 @@ TDrawArea ScreenLayout(const TGraphPlot& plot, const TPixelRect& bounds, QPoint 
         else
             g.Bottom -= h;
     }
-    if (plot.ShowLayers) {
-        a.LayersArea.Right = g.Right;
-        g.Right -= px;
-        a.LayersArea.Left = g.Right + px / 5;
-        a.LayersArea.Top = g.Top;
-        a.LayersArea.Bottom = g.Bottom;
-    }
+    if (plot.ShowLayers)
+        TakeLayerBand(a);
     return a;
 }

@@ -28,6 +28,10 @@ int BaseFontPixels(int pixelsPerInchY);
 // spaces the ticks with it.
 int ScaledFontHeight(const TDrawArea& area, int size);
 
+// The soil layer band: the right inch of the graph area, a fifth of an inch
+// from what remains of the graph.
+void TakeLayerBand(TDrawArea& area);
+
 // The layout of a window of `bounds` (also used for images): room for the
 // axis titles and labels around the graph area, for a graph title when
 // `titleRoom` and the graph has one, and for the layer band when shown.

@@ -53,13 +53,8 @@ TDrawArea PrintLayout(const TGraphPlot& plot, const TPixelRect& bounds, QPoint p
             g.Bottom -= py / 2;
     }
     // The layer band takes the right inch of the graph, as on screen.
-    if (plot.ShowLayers) {
-        a.LayersArea.Right = g.Right;
-        g.Right -= px;
-        a.LayersArea.Left = g.Right + px / 5;
-        a.LayersArea.Top = g.Top;
-        a.LayersArea.Bottom = g.Bottom;
-    }
+    if (plot.ShowLayers)
+        TakeLayerBand(a);
     return a;
 }
 
