@@ -16,10 +16,11 @@ void TDataDialog::ReloadAll(const QObject& root) {
         dialog->FormActivate();
 }
 
-TDataDialog::TDataDialog(TProgramData& project, TDataChangedCallback setDataChanged, QWidget* parent)
-    : QWidget(parent), fProject(project), fSetDataChanged(std::move(setDataChanged)) {
-    watchSubWindow();
-}
+TDataDialog::TDataDialog(TProgramData& project, TDataChangedCallback setDataChanged,
+                         QWidget* parent)
+    : QWidget(parent), fProject(project), fSetDataChanged(std::move(setDataChanged)),
+      fSubWindow(new TSubWindowWatch(
+          *this, [this] { activated(); }, [this] { FormDeactivate(); })) {}
 
 void TDataDialog::FormActivate() {
     SetEntryUnits(*this, fProject.fUnits);
@@ -62,16 +63,13 @@ TDataEdit* TDataDialog::AddFieldEntry(QGridLayout& grid, int row, const QString&
 }
 
 void TDataDialog::CloseWindow() {
-    if (fSubWindow)
-        fSubWindow->close();
-    else
-        close();
+    fSubWindow->Close();
 }
 
 bool TDataDialog::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::ParentChange:
-        watchSubWindow();
+        fSubWindow->Follow();
         break;
     case QEvent::WindowActivate:
         if (isWindow())
@@ -94,26 +92,6 @@ void TDataDialog::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
-void TDataDialog::watchSubWindow() {
-    auto* subWindow = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (subWindow == fSubWindow)
-        return;
-    if (fSubWindow)
-        disconnect(fSubWindow, nullptr, this, nullptr);
-    fSubWindow = subWindow;
-    if (fSubWindow)
-        connect(fSubWindow, &QMdiSubWindow::windowStateChanged, this, &TDataDialog::subWindowStateChanged);
-}
-
-void TDataDialog::subWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now) {
-    const bool wasActive = before.testFlag(Qt::WindowActive);
-    const bool isActive = now.testFlag(Qt::WindowActive);
-    if (isActive && !wasActive)
-        activated();
-    else if (wasActive && !isActive)
-        FormDeactivate();
-}
-
 // A window brought back because an entry refused its text keeps the entries
 // as the user left them, so that the text can be corrected.
 void TDataDialog::activated() {
@@ -124,12 +102,13 @@ void TDataDialog::activated() {
 // The sub-window is made active again once the area has finished activating
 // the other one.
 void TDataDialog::showAgain() {
-    if (!fSubWindow) {
+    QMdiSubWindow* subWindow = fSubWindow->SubWindow();
+    if (!subWindow) {
         activateWindow();
         return;
     }
-    QTimer::singleShot(0, fSubWindow, [subWindow = fSubWindow] {
-        if (QMdiArea* area = subWindow->mdiArea())
+    QTimer::singleShot(0, subWindow, [subWindow = QPointer<QMdiSubWindow>(subWindow)] {
+        if (QMdiArea* area = subWindow ? subWindow->mdiArea() : nullptr)
             area->setActiveSubWindow(subWindow);
     });
 }

@@ -9,8 +9,8 @@
 // own (activation is the window's).
 #pragma once
 
-#include <QMdiSubWindow>
-#include <QPointer>
+#include "sub_window_watch.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -49,8 +49,8 @@ protected:
     // A numeric entry in line `row` of `grid` that shows `field` of the
     // project: loaded on activation, written back on deactivation; typing
     // into it marks the project changed.
-    TDataEdit* AddFieldEntry(QGridLayout& grid, int row, const QString& caption, const QString& units,
-                             double TProgramData::*field);
+    TDataEdit* AddFieldEntry(QGridLayout& grid, int row, const QString& caption,
+                             const QString& units, double TProgramData::*field);
 
     TProgramData& Project() const { return fProject; }
     void SetDataChanged() const;
@@ -69,8 +69,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void watchSubWindow();
-    void subWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now);
     void activated();
     void showAgain();
 
@@ -81,7 +79,7 @@ private:
 
     TProgramData& fProject;
     TDataChangedCallback fSetDataChanged;
-    QPointer<QMdiSubWindow> fSubWindow;
+    TSubWindowWatch* fSubWindow; // owned by the dialog as its child
     bool fWriting = false;
     std::vector<FieldEntry> fFieldEntries;
 };

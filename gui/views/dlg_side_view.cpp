@@ -1,12 +1,13 @@
 #include "dlg_side_view.h"
 
+#include "sub_window_watch.h"
+
 #include "elevation_drawing.h"
 #include "message_seam.h"
 #include "program_data.h"
 
 #include <QCheckBox>
 #include <QLocale>
-#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
@@ -46,13 +47,8 @@ TDlgSideView::TDlgSideView(const TProgramData& project, const TGridTable& layerT
     fClose->setToolTip(QStringLiteral("Press to Close"));
     connect(fPrint, &QPushButton::clicked, this, &TDlgSideView::Button1Click);
     connect(fOmitHatches, &QCheckBox::toggled, this, qOverload<>(&QWidget::update));
-    connect(fClose, &QPushButton::clicked, this, [this] {
-        if (fSubWindow)
-            fSubWindow->close();
-        else
-            close();
-    });
-    watchSubWindow();
+    fSubWindow = new TSubWindowWatch(*this, [this] { FormActivate(); });
+    connect(fClose, &QPushButton::clicked, fSubWindow, &TSubWindowWatch::Close);
     FormActivate();
 }
 
@@ -126,25 +122,9 @@ void TDlgSideView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool TDlgSideView::event(QEvent* event) {
-    if (event->type() == QEvent::ParentChange)
-        watchSubWindow();
+    if (event->type() == QEvent::ParentChange && fSubWindow)
+        fSubWindow->Follow();
     else if (event->type() == QEvent::WindowActivate && isWindow())
         FormActivate();
     return QWidget::event(event);
-}
-
-// Inside the main window, activation is the child window's.
-void TDlgSideView::watchSubWindow() {
-    auto* subWindow = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (subWindow == fSubWindow)
-        return;
-    if (fSubWindow)
-        disconnect(fSubWindow, nullptr, this, nullptr);
-    fSubWindow = subWindow;
-    if (fSubWindow)
-        connect(fSubWindow, &QMdiSubWindow::windowStateChanged, this,
-                [this](Qt::WindowStates before, Qt::WindowStates now) {
-                    if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive))
-                        FormActivate();
-                });
 }

@@ -9,11 +9,10 @@
 
 #include "elevation_geometry.h"
 
-#include <QPointer>
 #include <QWidget>
 
 class QCheckBox;
-class QMdiSubWindow;
+class TSubWindowWatch;
 class QPrinter;
 class QPushButton;
 class TGridTable;
@@ -52,7 +51,6 @@ private:
     void FormResize();
     void placeControls();
     void Button1Click();
-    void watchSubWindow();
 
     const TProgramData& fProject;
     const TGridTable& fLayerTable;
@@ -62,5 +60,5 @@ private:
     QPushButton* fPrint;
     QCheckBox* fOmitHatches;
     QPushButton* fClose;
-    QPointer<QMdiSubWindow> fSubWindow;
+    TSubWindowWatch* fSubWindow = nullptr; // owned by the view as its child
 };
