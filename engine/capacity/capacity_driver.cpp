@@ -1,5 +1,7 @@
 #include "capacity/capacity_driver.h"
 
+#include "capacity/rock_message_file.h"
+
 #include "capacity/capacity_profile.h"
 #include "capacity/depth_walk.h"
 #include "capacity/shaft_geometry.h"
@@ -15,8 +17,6 @@ namespace qarvo::capacity {
 namespace {
 
 using format::blanks;
-
-const char* const kRockMessageFile = "ROCKMSG.DAT";
 
 // int(span / step + 0.001) + 1, within 1 .. limit.
 int countOf(double span, double step, int limit) {
@@ -36,21 +36,14 @@ void writeLines(entry::OutputFile& out, const std::vector<std::string>& lines) {
 }
 
 // The profile needs soil two base diameters below the tip for the tip resistance.
-void checkSoilBelowTip(const input::Project& project, const CaseResult& result, CaseMessages& messages) {
+void checkSoilBelowTip(const input::Project& project, const CaseResult& result,
+                       CaseMessages& messages) {
     const double needed_ft = result.length_ft + 2.0 * result.shaft.baseDiameter_ft;
     if (input::profileBottom_ft(project) >= needed_ft)
         return;
     messages.notes.push_back("");
     messages.notes.push_back(blanks(5) + "INCREASE THE SOIL DEPTH TO GIVE ENOUGH LENGTH FOR");
     messages.notes.push_back(blanks(5) + "COMPUTING THE BASE RESISTANCE- AT LEAST TWO DIAMETER");
-}
-
-// Copies the case's rock and intermediate-geomaterial messages into the
-// report through the rock-message file, which stays for the user.
-void copyRockMessages(entry::RunContext& run, const std::vector<std::string>& lines) {
-    entry::OutputFile file(kRockMessageFile);
-    writeLines(file, lines);
-    writeLines(run.report, lines);
 }
 
 // The best case so far by the last column of its final row.
@@ -84,14 +77,17 @@ public:
 private:
     entry::ResultCode runCase(int caseNumber, const ShaftCase& c) {
         report::writeCaseHeading(run_, caseNumber, c.lengthIndex, c.diameterIndex);
-        const ShaftGeometry shaft = shaftGeometry(c.diameter_ft, project_.shaft.RATIO, project_.shaft.BELANGL_deg);
-        const double socketScale = project_.shaft.DSTART_ft > 0.0 ? c.diameter_ft / project_.shaft.DSTART_ft : 1.0;
+        const ShaftGeometry shaft =
+            shaftGeometry(c.diameter_ft, project_.shaft.RATIO, project_.shaft.BELANGL_deg);
+        const double socketScale =
+            project_.shaft.DSTART_ft > 0.0 ? c.diameter_ft / project_.shaft.DSTART_ft : 1.0;
         CaseMessages messages;
         const bool findLength = c.length_ft <= 0.0;
         // The intermediate-geomaterial methods need the tip; when the length is
         // to be found, the profile's bottom stands for it.
         const double walkLength_ft = findLength ? input::profileBottom_ft(project_) : c.length_ft;
-        const DepthWalk walk = walkProfile(project_, shaft, socketScale, walkLength_ft, weakRock_, messages);
+        const DepthWalk walk =
+            walkProfile(project_, shaft, socketScale, walkLength_ft, weakRock_, messages);
         const CapacityProfile profile(walk, project_, shaft);
 
         double length_ft = c.length_ft;
@@ -119,7 +115,7 @@ private:
         report::writeShaftInformation(run_, project_, result);
         report::writeCapacityTable(run_.report, project_, result);
         writeLines(run_.notes, messages.notes);
-        copyRockMessages(run_, messages.rockMessages);
+        rockMessages_.copy(run_, messages.rockMessages);
         rank(result);
 
         const entry::ResultCode code = followUp_.afterCase(result);
@@ -134,8 +130,12 @@ private:
         if (last.QUPerVolume <= best_.shaft.QUPerVolume)
             return;
         best_.found = true;
-        best_.shaft = {result.shaft.stemDiameter_ft, result.shaft.baseDiameter_ft, result.length_ft,
-                       last.volume_cuyd,             last.QU_tons,                 last.QUPerVolume};
+        best_.shaft = {result.shaft.stemDiameter_ft,
+                       result.shaft.baseDiameter_ft,
+                       result.length_ft,
+                       last.volume_cuyd,
+                       last.QU_tons,
+                       last.QUPerVolume};
     }
 
     const input::Project& project_;
@@ -143,6 +143,7 @@ private:
     CaseFollowUp& followUp_;
     WeakRockCase weakRock_;
     Efficiency best_;
+    RockMessageFile rockMessages_;
     double sideAboveWeakRock_tons_ = 0.0;
 };
 
@@ -183,7 +184,8 @@ std::vector<ShaftCase> shaftCases(const input::Project& project, std::vector<std
     return cases;
 }
 
-entry::ResultCode runCapacityAnalysis(const input::Project& project, entry::RunContext& run, CaseFollowUp& followUp) {
+entry::ResultCode runCapacityAnalysis(const input::Project& project, entry::RunContext& run,
+                                      CaseFollowUp& followUp) {
     return Driver(project, run, followUp).run();
 }
 

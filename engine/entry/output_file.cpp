@@ -1,6 +1,7 @@
 #include "entry/output_file.h"
 
 #include <locale>
+#include <memory>
 
 namespace qarvo::entry {
 
@@ -12,8 +13,9 @@ bool OutputFile::open(const std::string& path) {
     close();
     path_ = path;
     out_.imbue(std::locale::classic());
-    buffer_.resize(kBlock);
-    out_.rdbuf()->pubsetbuf(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    if (!buffer_)
+        buffer_ = std::make_unique_for_overwrite<char[]>(kBlock);
+    out_.rdbuf()->pubsetbuf(buffer_.get(), static_cast<std::streamsize>(kBlock));
     out_.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
     return out_.is_open();
 }

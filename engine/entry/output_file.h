@@ -5,9 +5,9 @@
 #pragma once
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace qarvo::entry {
 
@@ -33,7 +33,7 @@ private:
     // Reports of many shafts run to tens of megabytes: written in large
     // blocks. Declared before the stream, so that it outlives the stream's
     // last flush when the file is closed by the destructor.
-    std::vector<char> buffer_;
+    std::unique_ptr<char[]> buffer_; // kBlock bytes, taken at the first open
     std::ofstream out_;
     std::string path_;
 };

@@ -1,0 +1,17 @@
+#include "capacity/rock_message_file.h"
+
+namespace qarvo::capacity {
+
+void RockMessageFile::copy(entry::RunContext& run, const std::vector<std::string>& lines) {
+    if (!written_ || !lines.empty() || fileHoldsLines_) {
+        entry::OutputFile file(kRockMessageFile);
+        for (const std::string& line : lines)
+            file.line(line);
+        written_ = true;
+        fileHoldsLines_ = !lines.empty();
+    }
+    for (const std::string& line : lines)
+        run.report.line(line);
+}
+
+} // namespace qarvo::capacity
