@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace qarvo::settlement {
@@ -163,14 +164,14 @@ ShaftSolution solveShaft(const ShaftModel& shaft, double tipMovement_in, double 
     ShaftSolution solution{tipMovement_in, tipLoad_lb, {}};
     if (iteration.keepSegments)
         solution.segments.reserve(static_cast<std::size_t>(std::max(shaft.segmentCount, 0)));
-    // A shaft put together without its segment curves gets them here.
-    ShaftModel prepared;
+    // A shaft put together without its segment table gets one here.
+    std::optional<ShaftModel> prepared;
     if (shaft.segmentTransfer.segmentCount() !=
         static_cast<std::size_t>(std::max(shaft.segmentCount, 0))) {
         prepared = shaft;
-        prepareSegmentTransfer(prepared);
+        prepareSegmentTransfer(*prepared);
     }
-    const ShaftModel& model = prepared.segmentCount > 0 ? prepared : shaft;
+    const ShaftModel& model = prepared ? *prepared : shaft;
     double P_lb = tipLoad_lb;
     double W_in = tipMovement_in;
     for (int k = 1; k <= model.segmentCount; ++k) {

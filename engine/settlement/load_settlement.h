@@ -29,7 +29,7 @@
 #include "input/project_input.h"
 #include "settlement/curve_kind.h"
 #include "settlement/load_transfer_curves.h"
-#include "settlement/segment_transfer_curve.h"
+#include "settlement/segment_transfer_table.h"
 
 #include <array>
 #include <optional>

@@ -312,8 +312,8 @@ CurveBracket curveBracket(const std::vector<LoadTransferCurve>& curves, double d
     return {static_cast<int>(curves.size()) - 1, -1};
 }
 
-double transferAt_psi(const std::vector<LoadTransferCurve>& curves, const CurveBracket& bracket,
-                      double depth_in, double z_in) {
+double transferAt_psi(const std::vector<LoadTransferCurve>& curves, double depth_in, double z_in) {
+    const CurveBracket bracket = curveBracket(curves, depth_in);
     if (bracket.above < 0)
         return 0.0;
     const LoadTransferCurve& above = curves[static_cast<std::size_t>(bracket.above)];
@@ -322,10 +322,6 @@ double transferAt_psi(const std::vector<LoadTransferCurve>& curves, const CurveB
     const LoadTransferCurve& below = curves[static_cast<std::size_t>(bracket.below)];
     return linear(above.depth_in, transferOnCurve_psi(above, z_in), below.depth_in,
                   transferOnCurve_psi(below, z_in), depth_in);
-}
-
-double transferAt_psi(const std::vector<LoadTransferCurve>& curves, double depth_in, double z_in) {
-    return transferAt_psi(curves, curveBracket(curves, depth_in), depth_in, z_in);
 }
 
 double tipLoad_lb(const TipCurve& curve, double w_in) {

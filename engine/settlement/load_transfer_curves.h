@@ -187,20 +187,18 @@ double transferOnCurve_psi(const LoadTransferCurve& curve, double z_in);
 
 // Unit load transfer at any depth and movement z, interpolated in depth
 // between the curves above and below; the nearest curve alone above the
-// first and below the last.
+// first and below the last. The load-settlement passes read the same values
+// through their segment tables (segment_transfer_table.h).
 double transferAt_psi(const std::vector<LoadTransferCurve>& curves, double depth_in, double z_in);
 
 // The curves that serve one depth, by their index in the list: the first
 // curve in list order deeper than it and the one before it, or one curve
-// alone (at a curve's depth, above the first curve, below the last). A
-// pass looks them up once per segment.
+// alone (at a curve's depth, above the first curve, below the last).
 struct CurveBracket {
     int above = -1; // -1 only without curves
     int below = -1; // -1 when `above` serves alone
 };
 CurveBracket curveBracket(const std::vector<LoadTransferCurve>& curves, double depth_in);
-double transferAt_psi(const std::vector<LoadTransferCurve>& curves, const CurveBracket& bracket,
-                      double depth_in, double z_in);
 
 // Tip load at tip movement w; held at the last point beyond the curve.
 double tipLoad_lb(const TipCurve& curve, double w_in);

@@ -12,10 +12,6 @@ namespace {
 constexpr double kNoLength = 0.0001;
 // The bell angle is turned into radians with this value of π.
 constexpr double kPi = 3.1416;
-// Pixel coordinates stay this far inside the integer range, so that a
-// far-off point still draws as a line towards it.
-constexpr double kPixelLimit = 1.0e8;
-
 bool allFinite(std::initializer_list<double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
@@ -29,10 +25,6 @@ TShaftPiece piece(double topHalfWidth, double bottomHalfWidth, double top, doubl
 }
 
 } // namespace
-
-int RoundToPixel(double v) {
-    return static_cast<int>(std::nearbyint(std::clamp(v, -kPixelLimit, kPixelLimit)));
-}
 
 std::vector<TElevationLayer> ElevationLayers(const TGridTable& layerTable) {
     std::vector<TElevationLayer> layers;

@@ -7,6 +7,8 @@
 // diameters above the ground surface, so depth d lies at y = d + 2D.
 #pragma once
 
+#include "pixel_rounding.h"
+
 #include <QPoint>
 #include <QPointF>
 #include <QSize>
@@ -126,7 +128,3 @@ std::optional<TSectionMapping> PrinterMapping(const TElevationSection& section, 
 
 // Depth below the ground at pixel row `pixelY`.
 double DepthAtPixel(const TElevationSection& section, const TSectionMapping& mapping, int pixelY);
-
-// Rounds to the nearest integer, halves to even, clamped well inside the
-// range a painter takes.
-int RoundToPixel(double v);

@@ -1,10 +1,10 @@
 #include "pile_diagrams.h"
 
 #include "graph_plot.h"
+#include "pixel_rounding.h"
 #include "view3d_scene.h"
 
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
 
 namespace {
@@ -60,15 +60,6 @@ void addOutline(TPileDiagrams& out, const TLine& curve, const TDiagramPlacement&
             line.points.push_back({base, 0.0, -d1});
         out.outlines.push_back(std::move(line));
     }
-}
-
-// Window coordinates, well within int.
-int roundHalfEven(double v) {
-    const int mode = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const auto r = static_cast<int>(std::lrint(v));
-    std::fesetround(mode);
-    return r;
 }
 
 } // namespace
@@ -134,10 +125,10 @@ double StepSizeFactor(double factor, int direction) {
 }
 
 QPoint PileDiagramsPosition(const QRect& mainWindow, QSize dialog) {
-    int left = mainWindow.left() + roundHalfEven(0.75 * mainWindow.width()) -
-               roundHalfEven(dialog.width() / 2.0);
-    int top = mainWindow.top() + roundHalfEven(mainWindow.height() / 2.0) -
-              roundHalfEven(dialog.height() / 2.0);
+    int left = mainWindow.left() + RoundToPixel(0.75 * mainWindow.width()) -
+               RoundToPixel(dialog.width() / 2.0);
+    int top = mainWindow.top() + RoundToPixel(mainWindow.height() / 2.0) -
+              RoundToPixel(dialog.height() / 2.0);
     const int mainBottom = mainWindow.top() + mainWindow.height();
     const int mainRight = mainWindow.left() + mainWindow.width();
     if (top + dialog.height() > mainBottom)

@@ -1,4 +1,4 @@
-#include "settlement/segment_transfer_curve.h"
+#include "settlement/segment_transfer_table.h"
 
 #include <gtest/gtest.h>
 
