@@ -195,6 +195,8 @@ std::optional<double> StrengthProfileReader::side_psi(double depth_in) {
 double sideTableSide_psi(const SideResistanceTable& table, double depth_in) {
     if (table.size() < 2)
         return table.empty() ? 0.0 : table.back().f_psi;
+    if (depth_in <= table.front().depth_in)
+        return table.front().f_psi;
     // The computation depths increase downward: the first one (from the
     // second on) deeper than the depth closes the interval.
     const auto deeper =
@@ -204,9 +206,7 @@ double sideTableSide_psi(const SideResistanceTable& table, double depth_in) {
         return table.back().f_psi;
     const SideResistanceEntry& a = *(deeper - 1);
     const SideResistanceEntry& b = *deeper;
-    // Above the first computation depth the line of the first interval may
-    // fall below zero; a side resistance cannot.
-    return std::max(0.0, linear(a.depth_in, a.f_psi, b.depth_in, b.f_psi, depth_in));
+    return linear(a.depth_in, a.f_psi, b.depth_in, b.f_psi, depth_in);
 }
 
 std::optional<double> curveFmax_psi(const LoadTransferInput& input, double depth_in,
@@ -218,7 +218,8 @@ std::optional<double> curveFmax_psi(const LoadTransferInput& input, double depth
 std::optional<double> curveFmax_psi(const LoadTransferInput& input, StrengthProfileReader& profile,
                                     double depth_in, bool lastCurve) {
     const std::optional<double> fromProfile = profile.side_psi(depth_in);
-    if (!fromProfile || lastCurve || input.sideTable.empty())
+    if (!fromProfile || lastCurve || input.sideTable.empty() ||
+        depth_in < input.sideTable.front().depth_in)
         return fromProfile;
     return sideTableSide_psi(input.sideTable, depth_in);
 }

@@ -14,9 +14,11 @@
 //
 // Units: lengths in inches, unit load transfer in psi, loads in pounds.
 //
+// Above the first computation depth (the first foot) a curve keeps the
+// strength profile's value, which at the top of a first layer that starts
+// at the surface is the side resistance of its first increment.
+//
 // Deviations, all guards against hand-made data:
-// - above the first computation depth the side resistance table is
-//   extrapolated from its first interval but never below zero;
 // - beyond the last point of the tip curve the tip load is held at its last
 //   value;
 // - an empty strength profile is treated as a curve depth beyond it (0 in).
@@ -145,12 +147,14 @@ private:
 };
 
 // The side resistance table's value at a depth: linear between the
-// computation depths around it, the deepest value below the tip.
+// computation depths around it, the deepest value below the tip, the
+// shallowest above the first (curves there keep the strength profile's
+// value instead, see curveFmax_psi).
 double sideTableSide_psi(const SideResistanceTable& table, double depth_in);
 
 // fmax of a curve at a depth: the side resistance table's value, or the
-// strength profile's for the last curve of the list; none beyond the
-// strength profile.
+// strength profile's for the last curve of the list and for curves above
+// the first computation depth; none beyond the strength profile.
 std::optional<double> curveFmax_psi(const LoadTransferInput& input, double depth_in,
                                     bool lastCurve);
 std::optional<double> curveFmax_psi(const LoadTransferInput& input, StrengthProfileReader& profile,

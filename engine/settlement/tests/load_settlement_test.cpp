@@ -137,6 +137,38 @@ TEST(LoadSettlementHandCheck, RigidShaftMovesAsABlock) {
     EXPECT_NEAR(row.topMovement_in, w, 1e-8);
 }
 
+// A sand whose side resistance grows with depth, f = 0.1 tsf per foot from
+// the first foot; the strength profile holds the first foot's 0.1 tsf at the
+// surface. The first curve, at the surface above the first computation
+// depth, keeps that value: fmax 0.1, 1.0, 2.0 tsf at 0, 10 and 20 ft. A rigid
+// 30 ft shaft moved by w on the first branch of the sand curves (0.335 at
+// 0.001 D) sheds t = 0.335 fmax w / 0.036 in at every midpoint; fmax is
+// linear between curves, so the ten midpoints of each of the top two curve
+// intervals average to the value at the interval's middle (0.55 and 1.5 tsf).
+TEST(LoadSettlementHandCheck, FirstCurveAtTheSurfaceKeepsTheFirstFootsSideResistance) {
+    CaseResult sand = uniformShaft({{1, 0.0, 40.0, 0.0}}, 30.0, 3.0, 50.0);
+    sand.strengthProfile[0].sideTop_tsf = 0.1;
+    sand.strengthProfile[0].sideBottom_tsf = 4.0;
+    for (auto& row : sand.sideTable)
+        row.f_tsf = 0.1 * row.depth_ft;
+    const LoadSettlementPass pass = runLoadSettlementPass(sand, settings(CurveKind::Trend, 1e15));
+    ASSERT_EQ(pass.rows.size(), 15u);
+    constexpr double kPsiPerTsf = 2000.0 / 144.0;
+    EXPECT_NEAR(pass.shaft.sideCurves[0].fmax_psi, 0.1 * kPsiPerTsf, 1e-12);
+
+    // The third interval runs from the curve at 240 in (2.0 tsf) to the one
+    // at 359.995 in (the side table there); its midpoints average at 300 in.
+    const double f4_tsf = 0.1 * 359.995 / 12.0;
+    const double sumOfMidpointFmax_tsf =
+        10 * 0.55 + 10 * 1.5 + 10 * (2.0 + (f4_tsf - 2.0) * 60.0 / 119.995);
+    const double w = 0.005;
+    const LoadSettlementResult& row = pass.rows[3];
+    const double side_lb = 0.335 * (w / (0.001 * kD_in)) * sumOfMidpointFmax_tsf * kPsiPerTsf *
+                           kPi * kD_in * 12.0;
+    EXPECT_NEAR(row.topLoad_lb - row.tipLoad_lb, side_lb, side_lb * 1e-6);
+    EXPECT_NEAR(row.topMovement_in, w, 1e-8);
+}
+
 // A soft one-foot shaft whose midpoint stays on the first branch of its clay
 // curve, t = a z: the lower half of the segment shortens under the mean of
 // P and P + c z / 2 (c z the load shed), so the midpoint movement settles at

@@ -144,33 +144,31 @@ TEST(LoadTransferFmax, StrengthProfileIsLinearAndReachesATenthOfAnInchBelowItsEn
         EXPECT_EQ(reader.side_psi(depth_in), strengthProfileSide_psi(profile, depth_in)) << depth_in << " in";
 }
 
-TEST(LoadTransferFmax, SideTableInterpolatesAndHoldsItsDeepestValue) {
+TEST(LoadTransferFmax, SideTableInterpolatesAndHoldsItsEndValues) {
     const SideResistanceTable table{{12.0, 1.0}, {24.0, 3.0}, {36.0, 4.0}};
     struct Case {
         double depth_in;
         double expected_psi;
     };
     const Case cases[] = {
-        {18.0, 2.0},  {24.0, 3.0}, {30.0, 3.5}, {36.0, 4.0},
-        {100.0, 4.0}, {6.0, 0.0}, // the first interval's line, which would fall below zero
-        {0.0, 0.0},
+        {18.0, 2.0}, {24.0, 3.0}, {30.0, 3.5}, {36.0, 4.0}, {100.0, 4.0}, {6.0, 1.0}, {0.0, 1.0},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(sideTableSide_psi(table, c.depth_in), c.expected_psi, kTolerance)
             << "at " << c.depth_in << " in";
-    const SideResistanceTable gentle{{12.0, 2.0}, {24.0, 3.0}};
-    EXPECT_NEAR(sideTableSide_psi(gentle, 0.0), 1.0, kTolerance);
 }
 
-TEST(LoadTransferFmax, EveryCurveButTheLastTakesTheSideTable) {
-    // The strength profile says 1 tsf, the side table 2 tsf.
+TEST(LoadTransferFmax, CurvesFromTheFirstComputationDepthToTheLastButOneTakeTheSideTable) {
+    // The strength profile says 1 tsf, the side table 2 tsf; the first curve
+    // lies at the surface, above the first computation depth.
     qarvo::capacity::CaseResult c = uniformShaft({{2, 0.0, 40.0, 1.0}}, 30.0, 3.0, 50.0);
     for (auto& p : c.sideTable)
         p.f_tsf = 2.0;
     const SideCurveSet set = buildSideCurves(loadTransferInput(c), CurveKind::Trend);
     ASSERT_FALSE(set.error.has_value());
     ASSERT_EQ(set.curves.size(), 5u);
-    for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_NEAR(set.curves[0].fmax_psi, 1.0 * kPsiPerTsf, kTolerance);
+    for (std::size_t i = 1; i < 4; ++i) {
         EXPECT_NEAR(set.curves[i].fmax_psi, 2.0 * kPsiPerTsf, kTolerance) << "curve " << i + 1;
         EXPECT_EQ(set.curves[i].id, static_cast<int>(i) + 1);
     }
