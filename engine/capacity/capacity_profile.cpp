@@ -33,11 +33,9 @@ CapacityProfile::CapacityProfile(const DepthWalk& walk, const input::Project& pr
     }
 }
 
-// The deepest increment that still carries side resistance for a tip at k:
-// those whose middle lies within the ignored bottom portion do not.
-int CapacityProfile::lastSideIncrement(int tipDepth_ft) const {
-    const int last = static_cast<int>(std::floor(tipDepth_ft - project_.shaft.BS_ft + 0.5));
-    return std::clamp(last, 0, tipDepth_ft);
+int lastSideIncrement(int tipDepth_ft, double BS_ft) {
+    const double last_ft = tipDepth_ft - nearestWholeFoot_ft(BS_ft);
+    return static_cast<int>(std::clamp(last_ft, 0.0, static_cast<double>(std::max(tipDepth_ft, 0))));
 }
 
 double CapacityProfile::averagedTip_tons(int k) const {
@@ -63,7 +61,7 @@ CapacityAtDepth CapacityProfile::at(int k) const {
     const double z_ft = k;
     row.depth_ft = z_ft;
     row.volume_cuyd = shaft_.volume_cuyd(z_ft);
-    const auto last = static_cast<std::size_t>(lastSideIncrement(k));
+    const auto last = static_cast<std::size_t>(lastSideIncrement(k, project_.shaft.BS_ft));
     row.QS_tons = cumulativeSide_tons_[last];
     row.lrfdQS_tons = cumulativeLrfdSide_tons_[last];
     if (isUpliftLoading(project_)) {
@@ -113,7 +111,7 @@ CaseResult CapacityProfile::caseResult(double caseLength_ft) const {
     r.tipType = layerAt(rows).type;
     r.ultimateSide_tons = r.table.back().QS_tons;
     r.ultimateTip_tons = isUpliftLoading(project_) ? 0.0 : r.table.back().QB_tons;
-    const int lastSide = lastSideIncrement(rows);
+    const int lastSide = lastSideIncrement(rows, project_.shaft.BS_ft);
     for (int layer = 0; layer <= r.tipLayer; ++layer) {
         const input::Layer& l = walk_.layers[static_cast<std::size_t>(layer)];
         const int reached = std::min(static_cast<int>(l.bottom_ft), rows);

@@ -5,8 +5,9 @@
 //
 // Side resistance accumulates increment by increment; the ignored top
 // portion and the ignored bottom portion above the tip take nothing. An
-// increment belongs to a zone when its middle lies in it, so whole-foot
-// zones exclude exactly their increments. The tip resistance of a base of
+// increment belongs to the top zone when its middle lies in it; the bottom
+// zone counts in whole feet like the layer bottoms (a fraction of 0.5 or
+// more goes up) and excludes that many increments above the tip. The tip resistance of a base of
 // 1 ft or more is averaged over the points below the tip, weighted up to
 // the middle and down below it.
 #pragma once
@@ -18,6 +19,10 @@
 #include <vector>
 
 namespace qarvo::capacity {
+
+// The deepest increment that still carries side resistance for a tip at
+// tipDepth_ft (0 when the ignored bottom reaches the surface).
+int lastSideIncrement(int tipDepth_ft, double BS_ft);
 
 class CapacityProfile {
 public:
@@ -44,7 +49,6 @@ public:
     double sideAtFirstWeakRock_tons() const;
 
 private:
-    int lastSideIncrement(int tipDepth_ft) const;
     double averagedTip_tons(int tipDepth_ft) const;
     const WalkDepth& depth(int k) const { return walk_.depths[static_cast<std::size_t>(k - 1)]; }
     const input::Layer& layerAt(int k) const { return walk_.layers[static_cast<std::size_t>(depth(k).layer)]; }

@@ -255,12 +255,14 @@ private:
 
 } // namespace
 
+double nearestWholeFoot_ft(double depth_ft) { return std::floor(depth_ft + 0.5); }
+
 std::vector<input::Layer> wholeFootLayers(const std::vector<input::Layer>& layers) {
     std::vector<input::Layer> rounded = layers;
     double top_ft = 0.0;
     for (input::Layer& l : rounded) {
         l.top_ft = top_ft;
-        l.bottom_ft = std::max(top_ft, std::floor(l.bottom_ft + 0.5));
+        l.bottom_ft = std::max(top_ft, nearestWholeFoot_ft(l.bottom_ft));
         top_ft = l.bottom_ft;
     }
     return rounded;

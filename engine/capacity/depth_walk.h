@@ -40,6 +40,10 @@ struct CaseMessages {
     std::vector<std::string> rockMessages;
 };
 
+// A depth or length moved to the nearest whole foot; a fraction of 0.5 or
+// more goes up.
+double nearestWholeFoot_ft(double depth_ft);
+
 // The layer bounds moved to whole feet.
 std::vector<input::Layer> wholeFootLayers(const std::vector<input::Layer>& layers);
 

@@ -1,6 +1,7 @@
 #include "settlement/load_settlement_follow_up.h"
 
 #include "capacity/capacity_driver.h"
+#include "capacity/capacity_profile.h"
 #include "format/fixed_format.h"
 #include "settlement/additional_tz_curves.h"
 #include "settlement/design_chart_output.h"
@@ -38,10 +39,8 @@ int plotBlocksOf(const input::Project& project) {
 } // namespace
 
 double ignoredBottomAsWalked_ft(double length_ft, double BS_ft) {
-    const double tip_ft = std::floor(length_ft + 0.001);
-    const double lastSide_ft =
-        std::clamp(std::floor(tip_ft - BS_ft + 0.5), 0.0, std::max(tip_ft, 0.0));
-    return tip_ft - lastSide_ft;
+    const int tip_ft = static_cast<int>(std::floor(length_ft + 0.001));
+    return tip_ft - capacity::lastSideIncrement(tip_ft, BS_ft);
 }
 
 LoadSettlementFollowUp::LoadSettlementFollowUp(const input::Project& project,

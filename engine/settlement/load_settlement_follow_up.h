@@ -19,9 +19,8 @@
 
 namespace qarvo::settlement {
 
-// BS as the depth walk applies it to a tip at the case's length: the
-// increments whose middle lies within it carry no side resistance, so it
-// counts in whole feet.
+// BS as the capacity table applies it to a tip at the case's length: in
+// whole feet, a fraction of 0.5 or more going up.
 double ignoredBottomAsWalked_ft(double length_ft, double BS_ft);
 
 class LoadSettlementFollowUp final : public capacity::CaseFollowUp {

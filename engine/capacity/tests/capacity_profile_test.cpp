@@ -95,6 +95,22 @@ TEST(CapacityProfile, IgnoredZonesTakeNoSideResistance) {
     EXPECT_NEAR(result.ultimateSide_tons, 12 * 0.55 * 12.568, 1e-9);
 }
 
+TEST(CapacityProfile, IgnoredBottomCountsInWholeFeetHalvesUp) {
+    // The top zone keeps its midpoint rule: 4.5 ft ignores increments 1 .. 4
+    // (middles 0.5 .. 3.5 ft), the fifth's middle lies below it.
+    struct Case {
+        std::string TOPLENG, BS;
+        int carrying; // increments that carry side resistance for a tip at 20 ft
+    };
+    const Case cases[] = {{"0", "7.5", 12}, {"0", "7.4", 13}, {"0", "0.5", 19}, {"4.5", "7.5", 8}};
+    for (const Case& c : cases) {
+        const CaseRun run = walkOf(
+            uniformClay("2 1 1 1 0 2 0 0 0 0 0", "4 4 0 0 " + c.TOPLENG + " " + c.BS + " 3600000", "1 100 20 2 3"));
+        const CapacityProfile profile(run.walk, run.project, run.shaft);
+        EXPECT_NEAR(profile.at(20).QS_tons, c.carrying * 0.55 * 12.568, 1e-9) << "TOPLENG " << c.TOPLENG << " BS " << c.BS;
+    }
+}
+
 TEST(CapacityProfile, NarrowBaseTakesTheTipResistanceAtTheTip) {
     // Clay whose strength grows with depth: averaging would raise the tip.
     const std::string text =
