@@ -203,10 +203,13 @@ RockSocketZone rockSocketZone(std::span<const capacity::ShaftLayerReach> reached
     const Entries entries{reached};
     const std::size_t j = reached.size();
     RockSocketZone zone;
+    // The socket is the unbroken run of rock layers (codes 4 to 7) that ends
+    // with the tip layer; gravelly sand and gravel (8, 9) are soils.
+    const auto isSocketRock = [](const capacity::ShaftLayerReach& r) {
+        return r.type >= input::kStrongRock && r.type <= input::kStrongRockSideAndBase;
+    };
     zone.layerCount = static_cast<std::size_t>(
-        std::count_if(reached.begin(), reached.end(), [](const capacity::ShaftLayerReach& r) {
-            return r.type >= input::kStrongRock;
-        }));
+        std::find_if_not(reached.rbegin(), reached.rend(), isSocketRock) - reached.rbegin());
     const std::size_t top = j - zone.layerCount;
     zone.top_ft = entries.depth_ft(top);
     zone.tip_ft = entries.depth_ft(j);

@@ -121,6 +121,32 @@ TEST(RockSocketZone, LowestLayersInRockWithTheirLengthWeightedAverages) {
     }
 }
 
+// Gravel (9) and gravelly sand (8) are soils, and a soil layer between two
+// rocks ends the socket: only the rock run that holds the tip counts.
+TEST(RockSocketZone, SoilAboveOrWithinTheRockIsNotPartOfTheSocket) {
+    const Layer rock = rockLayer(50000.0, 70000.0, 70.0, 80.0);
+    const Layer upperRock = rockLayer(9000.0, 9000.0, 30.0, 30.0);
+    struct Case {
+        std::vector<ShaftLayerReach> reached;
+        std::vector<Layer> layers;
+    };
+    const Case cases[] = {
+        {{{9, 26.0, 150.0}, {4, 39.0, 600.0}}, {Layer{}, rock}},
+        {{{8, 26.0, 150.0}, {7, 39.0, 600.0}}, {Layer{}, rock}},
+        {{{4, 10.0, 80.0}, {2, 26.0, 150.0}, {7, 39.0, 600.0}}, {upperRock, Layer{}, rock}},
+    };
+    for (const Case& c : cases) {
+        Warnings warnings;
+        const RockSocketZone z = rockSocketZone(c.reached, c.layers, 400.0, warnings);
+        EXPECT_EQ(z.layerCount, 1u) << c.reached.size() << " layers";
+        EXPECT_DOUBLE_EQ(z.top_ft, 26.0);
+        EXPECT_DOUBLE_EQ(z.averageModulus_tsf, 60000.0);
+        EXPECT_DOUBLE_EQ(z.averageRQD_percent, 75.0);
+        EXPECT_DOUBLE_EQ(z.sideAbove_tons, 150.0);
+        EXPECT_DOUBLE_EQ(z.capacity_tons, 450.0 + 400.0);
+    }
+}
+
 TEST(RockSocketTransfer, LayerWithoutSideResistancePassesTheLoadAndAddsItsShortening) {
     const std::vector<ShaftLayerReach> above{{2, 12.0, 0.0}};
     Warnings warnings;
