@@ -23,6 +23,14 @@ constexpr int kMinorPerMajor = 5;
 // a value far outside the view maps to.
 constexpr double kPixelLimit = 1e7;
 
+QFont PlotFont(const TDrawArea& area, int weight, int size) {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(std::max(1, area.FontPixels * size / kBaseSize));
+    font.setWeight(weight == kBold ? QFont::Bold : QFont::Normal);
+    return font;
+}
+
 int rounded(double v) {
     if (std::isnan(v))
         return 0;
@@ -58,13 +66,7 @@ private:
     void DrawLegendBox(const TLegendPlacement& legend);
     void DrawLayers();
 
-    void SelectPlotFont(int weight, int size) {
-        QFont font(QStringLiteral("Times New Roman"));
-        font.setStyleHint(QFont::Serif);
-        font.setPixelSize(std::max(1, a.FontPixels * size / kBaseSize));
-        font.setWeight(weight == kBold ? QFont::Bold : QFont::Normal);
-        c.setFont(font);
-    }
+    void SelectPlotFont(int weight, int size) { c.setFont(PlotFont(a, weight, size)); }
     int TextWidth(const QString& text) const { return c.fontMetrics().horizontalAdvance(text); }
     int TextHeight() const { return c.fontMetrics().height(); }
     // Text with its top left corner at (x, y).
@@ -257,8 +259,8 @@ void TPlotDrawing::DrawLayers() {
         c.setPen(QPen(Qt::black, 1));
         c.setBrush(LayerBrush(static_cast<int>(layer.Data(0).x), printing));
         rectangle(c, band.Left, previous, band.Right - 1, last ? y : y + 1);
-        SelectPlotFont(kNormal, kBaseSize);
         const QString label = layer.LineName();
+        c.setFont(LayerLabelFont(a, label));
         const QRect text(QPoint((band.Left + band.Right - TextWidth(label)) / 2,
                                 (previous + y - TextHeight()) / 2),
                          QSize(TextWidth(label), TextHeight()));
@@ -270,6 +272,14 @@ void TPlotDrawing::DrawLayers() {
 }
 
 } // namespace
+
+QFont LayerLabelFont(const TDrawArea& area, const QString& label) {
+    QFont font = PlotFont(area, kNormal, kBaseSize);
+    const int band = area.LayersArea.Right - area.LayersArea.Left;
+    while (font.pixelSize() > 1 && QFontMetrics(font).horizontalAdvance(label) > band)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
 
 void DrawPlot(QPainter& canvas, const TDrawArea& area, const TGraphPlot& plot,
               const TFloatRect& bounds, const TLegendPlacement& legend) {

@@ -9,7 +9,9 @@
 #include <QPoint>
 #include <QSize>
 
+class QFont;
 class QPainter;
+class QString;
 class TGraphPlot;
 
 // Where the legend list stands in its window, and the window's outer size:
@@ -27,6 +29,10 @@ struct TLegendPlacement {
 // than one inch either way stays blank.
 void DrawPlot(QPainter& canvas, const TDrawArea& area, const TGraphPlot& plot,
               const TFloatRect& bounds, const TLegendPlacement& legend);
+
+// The font of a soil layer band label: the graph's normal text at its base
+// size, made smaller for a label that would be wider than the band.
+QFont LayerLabelFont(const TDrawArea& area, const QString& label);
 
 // The pixel of a data point in the graph area, and the data point of a
 // pixel ((0, 0) for a pixel left or right of the graph area).

@@ -61,8 +61,8 @@ constexpr LayerLook kLayerLooks[TProjectTables::kSoilTypeCount] = {
     {" CLAY ",       1},   // clay: diagonal hatch
     {" SHALE ",      8},   // shale: dashes
     {" ROCK ",       9},   // strong rock, side friction or end bearing: bricks
-    {" WEAK ROCK ", 10},   // decomposed rock: bricks with strokes
-    {" GW ",        12},   // weak rock: pebbles
+    {" D. ROCK ",   10},   // decomposed rock: bricks with strokes
+    {" WEAK ROCK ", 12},   // weak rock: pebbles
     {" ROCK ",       9},   // strong rock, side friction and end bearing: bricks
     {" GW ",        11},   // gravelly sand: pebbles and dots
     {" GRAVEL ",    12},   // gravel: pebbles
@@ -84,6 +84,12 @@ void nameCurves(TGraphPlot& plot, const std::array<const char*, 3>& names) {
 }
 
 } // namespace
+
+QString SoilBandLabel(int code) {
+    if (code < 1 || code > TProjectTables::kSoilTypeCount)
+        return {};
+    return QString::fromLatin1(kLayerLooks[code - 1].label);
+}
 
 void TPlotDataReader::Read(const QString& plotFile, TProgramData& project, TPlotModels& plots) {
     plots.Clear();
@@ -327,7 +333,7 @@ void TPlotDataReader::AddLayersGraphPlot(TGraphPlot& plt) {
         entry.fValueS = QStringLiteral("LAYER %1").arg(k + 1);
         const int code = layers.GetIntValue(TProjectTables::kSoilType, k);
         if (code >= 1 && code <= TProjectTables::kSoilTypeCount) {
-            entry.fValueS = QString::fromLatin1(kLayerLooks[code - 1].label);
+            entry.fValueS = SoilBandLabel(code);
             entry.Data(0).x = kLayerLooks[code - 1].pattern;
         }
         entry.Data(0).y = depthValue(layers.GetFloatValue(TProjectTables::kLayerBottom, k));

@@ -11,6 +11,10 @@
 
 class TProgramData;
 
+// The label of a soil type in the soil layer band of the depth graphs
+// (" SAND ", " CLAY ", ...); empty for a code outside 1..9.
+QString SoilBandLabel(int code);
+
 class TPlotDataReader {
 public:
     // Empties the graphs and fills them from `plotFile`, naming curves and

@@ -107,6 +107,30 @@ TEST_F(RunGraphs, DrawsTheLayerBandWithItsPatterns) {
     EXPECT_GT(black, 100);
 }
 
+// The band is 0.8 in wide. Every label fits it at the screen's and the
+// printer's resolution; the rock labels other than weak rock fit at the
+// graph's base size, and " WEAK ROCK " is drawn smaller rather than cut.
+TEST(LayerBand, EveryLabelFitsTheBand) {
+    for (int ppi : {72, 96, 120, 300}) {
+        TGraphPlot plot;
+        TDrawArea area = ScreenLayout(plot, {0, 0, 8 * ppi, 6 * ppi}, QPoint(ppi, ppi), true);
+        TakeLayerBand(area);
+        const int band = area.LayersArea.Right - area.LayersArea.Left;
+        EXPECT_EQ(band, ppi - ppi / 5);
+        const int basePixels = area.FontPixels;
+        for (int code = 1; code <= 9; ++code) {
+            const QString label = SoilBandLabel(code);
+            const QFont font = LayerLabelFont(area, label);
+            EXPECT_LE(QFontMetrics(font).horizontalAdvance(label), band)
+                << label.toStdString() << " at " << ppi << " ppi";
+            if (code != 6)
+                EXPECT_EQ(font.pixelSize(), basePixels) << label.toStdString() << " at " << ppi << " ppi";
+            else
+                EXPECT_GE(font.pixelSize(), basePixels * 2 / 3) << "at " << ppi << " ppi";
+        }
+    }
+}
+
 TEST_F(RunGraphs, LeavesASurfaceBelowOneInchBlank) {
     read("sand-over-clay");
     const QImage image = RenderPlotImage(plots[P::pltSkin], QSize(60, 288), 72);

@@ -299,6 +299,26 @@ TEST_F(WrittenFile, DrawsElevationsDownFromTheTopElevation) {
     EXPECT_FALSE(plots[P::pltAxial].Yreversed);
 }
 
+// Decomposed rock and weak rock have their own labels; gravel keeps " GW "
+// for gravelly sand only.
+TEST_F(WrittenFile, LabelsRockLayersByTheirType) {
+    tables.D().SetRowCount(4);
+    const int types[] = {5, 6, 8, 9};
+    for (int k = 0; k < 4; ++k) {
+        tables.D().SetIntValue(TProjectTables::kSoilType, k, types[k]);
+        tables.D().SetFloatValue(TProjectTables::kLayerBottom, k, 10.0 * (k + 1));
+    }
+    project.IPENT = 1;
+    read("1 5 3\n" + block(3, 3));
+    const TGraphPlot& skin = plots[P::pltSkin];
+    ASSERT_EQ(skin.LayerLineCount(), 4);
+    EXPECT_EQ(skin.LayerLines(0).LineName(), " D. ROCK ");
+    EXPECT_EQ(skin.LayerLines(1).LineName(), " WEAK ROCK ");
+    EXPECT_EQ(skin.LayerLines(2).LineName(), " GW ");
+    EXPECT_EQ(skin.LayerLines(3).LineName(), " GRAVEL ");
+    EXPECT_DOUBLE_EQ(skin.LayerData(1, 0).x, 12.0); // weak rock keeps its pebbles
+}
+
 TEST_F(WrittenFile, DerivesDesignValuesOfAnOlderFileFromTheFactorsOfSafety) {
     project.Yesnewversion = 0;
     project.FST = 2.0;
