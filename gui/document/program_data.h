@@ -69,6 +69,10 @@ public:
     TProjectTables& Tables() const { return fTables; }
     UnitSystem Units() const { return static_cast<UnitSystem>(fUnits); }
     bool IsUnnamed() const { return FileName == QLatin1String(kUnnamedFileName); }
+    // The file a project was read from when reading stopped at an error: the
+    // project then holds only part of it and is kept unnamed, so that it is
+    // never saved over that file. Empty otherwise.
+    QString ReadIncompletelyFrom;
 
     // Switches the project and every table to unit system v (clamped into
     // 1..2), converting every value.
@@ -89,7 +93,8 @@ public:
 
     // A project built from a file: filter 1 reads the current format, any
     // other value an older one (the 6.0 layout for filter 3). On an error
-    // the partly read project is returned and `error` holds the message.
+    // the partly read project is returned unnamed, with ReadIncompletelyFrom
+    // naming the file, and `error` holds the message.
     static std::unique_ptr<TProgramData> CreateFromFile(TProjectTables& tables, const QString& fileName,
                                                         int filter, QString& error);
 

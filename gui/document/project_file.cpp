@@ -8,9 +8,9 @@
 #include "program_data.h"
 #include "project_tables.h"
 #include "soil_parameter_columns.h"
+#include "whole_file.h"
 #include "word_reader.h"
 
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -311,10 +311,8 @@ void TProgramData::Save() {
     }
 
     // The old file stays untouched until the new one is written completely.
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(w.text()) != w.text().size() ||
-        !file.commit())
-        throw EProjectFileError(file.errorString().toStdString());
+    if (const auto failure = WriteWholeFile(FileName, w.text()))
+        throw EProjectFileError(failure->toStdString());
     fTables.ResetChanged();
 }
 
@@ -445,6 +443,8 @@ std::unique_ptr<TProgramData> TProgramData::CreateFromFile(TProjectTables& table
             project->ReadPrevVersions(fileName, filter != 3);
     } catch (const EProjectFileError& e) {
         error = QString::fromUtf8(e.what());
+        project->FileName = QString::fromLatin1(kUnnamedFileName);
+        project->ReadIncompletelyFrom = fileName;
     }
     return project;
 }

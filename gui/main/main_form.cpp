@@ -215,7 +215,7 @@ void TMainForm::SetDataChanged(bool changed) {
 }
 
 void TMainForm::SetTitle() {
-    setWindowTitle(MainWindowTitle(fProject->FileName));
+    setWindowTitle(MainWindowTitle(fProject->FileName, fProject->ReadIncompletelyFrom));
 }
 
 void TMainForm::readSettingsAtCreation() {

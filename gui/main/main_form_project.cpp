@@ -85,7 +85,10 @@ void TMainForm::OpenFileName(const QString& fileName, int filter) {
     if (!error.isEmpty())
         showMessage(this, TMessageKind::Information, QStringLiteral("Information"), error);
     SetTitle();
-    LoadResults(false);
+    // The results beside a file read only in part are not those of the
+    // project now held.
+    if (error.isEmpty())
+        LoadResults(false);
     UpdatePrevFile(file.absoluteFilePath());
     ApplyDesignMethodToLayerTable();
     UpdateCommandStates();
@@ -160,6 +163,7 @@ bool TMainForm::SaveAs() {
         return false;
     }
     fProject->FileName = QFileInfo(file).absoluteFilePath();
+    fProject->ReadIncompletelyFrom.clear();
     SetTitle();
     WriteProjectFile();
     UpdateRegister();

@@ -11,6 +11,9 @@ QString ProjectDisplayName(const QString& fileName) {
     return name;
 }
 
-QString MainWindowTitle(const QString& fileName) {
-    return QStringLiteral("Qarvo " QARVO_VERSION_TEXT " - ") + ProjectDisplayName(fileName);
+QString MainWindowTitle(const QString& fileName, const QString& readIncompletelyFrom) {
+    QString title = QStringLiteral("Qarvo " QARVO_VERSION_TEXT " - ") + ProjectDisplayName(fileName);
+    if (!readIncompletelyFrom.isEmpty())
+        title += QStringLiteral(" (read incompletely from %1)").arg(QFileInfo(readIncompletelyFrom).fileName());
+    return title;
 }

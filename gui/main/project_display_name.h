@@ -10,5 +10,7 @@
 // "/jobs/my.proj.kv8d" gives "My", "NewShaft.kv8d" gives "NewShaft".
 QString ProjectDisplayName(const QString& fileName);
 
-// "Qarvo 2017.8.8 - " followed by the display name.
-QString MainWindowTitle(const QString& fileName);
+// "Qarvo 2017.8.8 - " followed by the display name; for a project that could
+// be read only in part, followed by " (read incompletely from NAME)" with
+// the name of the file it came from.
+QString MainWindowTitle(const QString& fileName, const QString& readIncompletelyFrom = {});

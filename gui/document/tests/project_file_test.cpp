@@ -1,3 +1,4 @@
+#include "file_size_limit.h"
 #include "grid_table.h"
 #include "program_data.h"
 #include "project_tables.h"
@@ -177,6 +178,40 @@ TEST_F(ProjectFileFixture, OlderLayoutsAreRead) {
     EXPECT_EQ(project->IMOD, 0);
     EXPECT_EQ(project->NLRFD, 1);
     EXPECT_EQ(project->Yesnewversion, 1);
+}
+
+// A disk that fills up while the project is written: the save fails, the
+// earlier project stays as it was and no temporary file is left.
+TEST_F(ProjectFileFixture, ASaveOnAFullDiskFailsAndKeepsTheEarlierProject) {
+    const QString example = QDir(QARVO_EXAMPLES_DIR).filePath("design-charts-lrfd.kv8d");
+    QString error;
+    auto project = TProgramData::CreateFromFile(tables, example, 1, error);
+    ASSERT_TRUE(error.isEmpty());
+    const QString good = path("project.kv8d");
+    writeBytes(good, "the user's good project\r\n");
+    project->FileName = good;
+    {
+        const FileSizeLimit fullAfter(100);
+        EXPECT_THROW(project->Save(), EProjectFileError);
+    }
+    EXPECT_EQ(readBytes(good), "the user's good project\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"project.kv8d"});
+}
+
+// A project read only in part is held unnamed, naming the file it came
+// from, so that no save can go over that file; in every layout.
+TEST_F(ProjectFileFixture, AProjectReadInPartIsHeldUnnamed) {
+    for (int filter : {1, 2, 3}) {
+        std::unique_ptr<TProgramData> project;
+        EXPECT_FALSE(read("Title\n1\n2 1 1 12O 0 2 0 0 0 0 0\n", project, filter).isEmpty());
+        EXPECT_TRUE(project->IsUnnamed()) << "filter " << filter;
+        EXPECT_EQ(project->ReadIncompletelyFrom, path("in.kv8d"));
+    }
+    std::unique_ptr<TProgramData> project;
+    const QString example = QDir(QARVO_EXAMPLES_DIR).filePath("sand-over-clay.kv8d");
+    ASSERT_TRUE(read(readBytes(example), project).isEmpty());
+    EXPECT_EQ(project->FileName, path("in.kv8d"));
+    EXPECT_TRUE(project->ReadIncompletelyFrom.isEmpty());
 }
 
 TEST_F(ProjectFileFixture, AFailedSaveReportsAndLeavesTheOldFileAlone) {

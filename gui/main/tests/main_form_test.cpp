@@ -178,6 +178,35 @@ TEST_F(ProjectCommandsTest, OpenAsksInTheCurrentFolderAndReadsWithTheChosenFilte
     EXPECT_FALSE(form.GetDataChanged());
 }
 
+// A project with a typo is read only in part; Save and Run then ask for a
+// new name, and the file it came from is never written.
+TEST_F(ProjectCommandsTest, AProjectReadInPartIsNeverSavedOverItsFile) {
+    const QString file = CopyExample(kExample, "job.kv8d");
+    QByteArray text = contents(file);
+    text.replace("2 1 1 1 0 2 0 0 0 0 0", "2 1 1 1O 0 2 0 0 0 0 0");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    TMainForm& form = ShowForm({file});
+    ASSERT_EQ(fMessages.messages().size(), 1);
+    EXPECT_TRUE(form.Project().IsUnnamed());
+    EXPECT_EQ(form.windowTitle(), "Qarvo 2017.8.8 - NewShaft (read incompletely from job.kv8d)");
+
+    form.SetDataChanged(true);
+    form.FileSaveClick(); // Save As, cancelled twice
+    form.RunAnalysisClick(); // the run saves first: Save As again, cancelled
+    EXPECT_GE(fFileDialogs.SaveRequests().size(), 3);
+    EXPECT_EQ(contents(file), text);
+
+    fFileDialogs.AnswerSave(InFolder("mended.kv8d"));
+    form.FileSaveClick();
+    EXPECT_EQ(form.Project().FileName, InFolder("mended.kv8d"));
+    EXPECT_EQ(form.windowTitle(), "Qarvo 2017.8.8 - Mended");
+    EXPECT_EQ(contents(file), text);
+}
+
 TEST_F(ProjectCommandsTest, AFileDroppedOnTheWindowIsOpened) {
     const QString file = CopyExample(kExample, "dropped.kv8d");
     TMainForm& form = ShowForm();
