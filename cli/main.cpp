@@ -30,11 +30,14 @@ const std::array kCommands = {
             "The exit status is 0 only when every file was read.\n",
             checkCommand, nullptr},
     Command{"convert", "save an older project file in the current layout",
-            "usage: qarvo convert OLD.kvd [-o NEW.kv8d] [--from 2012|6.0]\n"
+            "usage: qarvo convert OLD.kvd [-o NEW.kv8d | --in-place] [--from 2012|6.0]\n"
             "\n"
             "Reads a project file of an older layout (2012 unless --from 6.0 is given)\n"
             "and saves it in the current layout, by default beside it with the\n"
-            "extension .kv8d. The design-chart settlements take their defaults.\n",
+            "extension .kv8d. The design-chart settlements take their defaults.\n"
+            "A file already in the current layout is reported and left alone, and the\n"
+            "input is never written over unless --in-place is given. A file that\n"
+            "cannot be read completely is not converted.\n",
             convertCommand, nullptr},
     Command{"plot", "draw the graphs of a project's results into PNG files",
             "usage: qarvo plot PROJECT.kv8d [--graph NAME]... [--size WxH] [-o FOLDER]\n"

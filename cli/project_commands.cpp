@@ -13,6 +13,17 @@ namespace {
 // The reader of an older project file: "2012" (the default) or "6.0".
 int olderLayoutFilter(const QString& from) { return from == QLatin1String("6.0") ? 3 : 2; }
 
+bool takeFlag(QStringList& arguments, const QString& name) {
+    return arguments.removeAll(name) > 0;
+}
+
+bool sameFile(const QString& a, const QString& b) {
+    const QFileInfo first(a), second(b);
+    if (first.exists() && second.exists())
+        return first.canonicalFilePath() == second.canonicalFilePath();
+    return first.absoluteFilePath() == second.absoluteFilePath();
+}
+
 bool takeOption(QStringList& arguments, const QString& name, QString& value) {
     const qsizetype at = arguments.indexOf(name);
     if (at < 0 || at + 1 >= arguments.size())
@@ -53,14 +64,27 @@ int convertCommand(const QStringList& given) {
     QString output, from = QStringLiteral("2012");
     takeOption(arguments, QStringLiteral("-o"), output);
     takeOption(arguments, QStringLiteral("--from"), from);
-    if (arguments.size() != 1 || (from != QLatin1String("2012") && from != QLatin1String("6.0"))) {
-        err << "usage: qarvo convert OLD.kvd [-o NEW.kv8d] [--from 2012|6.0]\n";
+    const bool inPlace = takeFlag(arguments, QStringLiteral("--in-place"));
+    if (arguments.size() != 1 || (from != QLatin1String("2012") && from != QLatin1String("6.0")) ||
+        (inPlace && !output.isEmpty())) {
+        err << "usage: qarvo convert OLD.kvd [-o NEW.kv8d | --in-place] [--from 2012|6.0]\n";
         return 2;
     }
     const QString input = arguments.first();
-    if (output.isEmpty()) {
+    if (TProgramData::IsCurrentLayout(input)) {
+        err << input << ": already in the current layout, left as it is\n";
+        return 1;
+    }
+    if (inPlace) {
+        output = input;
+    } else if (output.isEmpty()) {
         const QFileInfo info(input);
         output = info.dir().filePath(info.completeBaseName() + QStringLiteral(".kv8d"));
+    }
+    if (!inPlace && sameFile(input, output)) {
+        err << input << ": the converted project would replace it; name another file with -o "
+                        "or give --in-place\n";
+        return 1;
     }
     TProjectTables tables;
     QString error;

@@ -98,6 +98,11 @@ public:
     static std::unique_ptr<TProgramData> CreateFromFile(TProjectTables& tables, const QString& fileName,
                                                         int filter, QString& error);
 
+    // Whether a file is a project of the current layout: its control line
+    // (the third) holds the ten or eleven items of that layout, which the
+    // older layouts never have, and the whole file reads without error.
+    static bool IsCurrentLayout(const QString& fileName);
+
 private:
     void convertScalars(UnitSystem to);
     // Empties the tables, reads the title and unit system, then the rest.

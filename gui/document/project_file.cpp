@@ -18,6 +18,10 @@ namespace {
 
 using Col = TProjectTables::LayerColumn;
 
+// Items of the current layout's control line without the optional switch of
+// additional t-z curves.
+constexpr int kControlItems = 10;
+
 using namespace soil;
 
 constexpr int kSmallestFixedExponent = -4; // 0.0001 and above in fixed notation
@@ -330,7 +334,7 @@ void TProgramData::ReadVersion8(const QString& fileName) {
         IChart = r.ReadInteger();
         UseElevation = r.ReadInteger();
         ValElevation = r.ReadFloat();
-        if (r.CurrentLineWordCount() == 11)
+        if (r.CurrentLineWordCount() == kControlItems + 1)
             PrintTZCurves = r.ReadInteger();
         const int layers = readShaftAndProfile(r);
         if (IPENT > 0) {
@@ -429,6 +433,26 @@ void TProgramData::finishReading() {
     padToMinimum(fTables.D());
     padToMinimum(fTables.TblTZDepth());
     fTables.ResetChanged();
+}
+
+bool TProgramData::IsCurrentLayout(const QString& fileName) {
+    try {
+        TWordReader r(fileName);
+        if (r.Eof())
+            return false;
+        r.ReadLine();
+        r.ReadInteger(); // unit system
+        r.ReadInteger(); // design method, the control line's first item
+        const int items = r.CurrentLineWordCount();
+        if (items != kControlItems && items != kControlItems + 1)
+            return false;
+    } catch (const EInputError&) {
+        return false;
+    }
+    TProjectTables scratch;
+    QString error;
+    CreateFromFile(scratch, fileName, 1, error);
+    return error.isEmpty();
 }
 
 std::unique_ptr<TProgramData> TProgramData::CreateFromFile(TProjectTables& tables,
