@@ -4,6 +4,9 @@
 #include "program_data.h"
 #include "project_tables.h"
 
+#include <QFileInfo>
+
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -21,6 +24,12 @@ constexpr int kLoadDistributionCurves = 15;
 // No run writes more: 100 shaft lengths of up to 1000 ft in one-foot steps
 // fill a tenth of it. A larger count is a damaged file, not a run.
 constexpr long long kMaxPoints = 1'000'000;
+// The fewest bytes a point takes in the file: a number and its separator
+// for a design-chart length, seven numbers for a capacity point, two pairs
+// of numbers for a t-z or Q-w point.
+constexpr qint64 kChartPointBytes = 2;
+constexpr qint64 kCapacityPointBytes = 14;
+constexpr qint64 kCurvePointBytes = 4;
 
 // Diameter step of a diameter sweep: 0.5 ft, which an SI project names in
 // metres.
@@ -45,10 +54,17 @@ constexpr std::array kPerCasePlots = {P::pltSkin,   P::pltTip,   P::pltTotal,
                                       P::FSpltSkin, P::FSpltTip, P::FSpltTotal,
                                       P::pltAxial,  P::pltUpper, P::pltLower};
 
-void checkPointCount(long long curves, long long points) {
-    if (curves < 0 || points < 0 || curves * points > kMaxPoints)
+} // namespace
+
+// Counts that no run writes, or that the rest of the file could not hold
+// (so that a damaged count is refused before anything is sized by it).
+void TPlotDataReader::checkPointCount(long long curves, long long points, qint64 bytesPerPoint) const {
+    if (curves < 0 || points < 0 || curves * points > kMaxPoints ||
+        std::max(curves, 1LL) * points * bytesPerPoint > fFileBytes)
         throw EInputError(kIncomplete);
 }
+
+namespace {
 
 // Soil layer band entries by soil type code 1..9.
 struct LayerLook {
@@ -108,7 +124,7 @@ void TPlotDataReader::Read(const QString& plotFile, TProgramData& project, TPlot
 }
 
 TPlotDataReader::TPlotDataReader(const QString& plotFile, TProgramData& project, TPlotModels& plots)
-    : fReader(plotFile), fProject(project), fPlots(plots) {}
+    : fReader(plotFile), fProject(project), fPlots(plots), fFileBytes(QFileInfo(plotFile).size()) {}
 
 bool TPlotDataReader::elevations() const {
     return fProject.UseElevation == 1;
@@ -136,7 +152,7 @@ void TPlotDataReader::prepareDepthPlots() {
 void TPlotDataReader::readHead() {
     NCURVES = fReader.ReadInteger();
     NPTS = fReader.ReadInteger();
-    checkPointCount(NCURVES, NPTS);
+    checkPointCount(NCURVES, NPTS, kCapacityPointBytes);
     fProject.ID2 = fReader.ReadInteger();
     sizeCasePlots();
     nameFactoredAxes();
@@ -259,7 +275,7 @@ void TPlotDataReader::readDesignCharts() {
     const int NSETT = fReader.ReadInteger();
     const int NDIAM = fReader.ReadInteger();
     const int NLEN = fReader.ReadInteger();
-    checkPointCount(NDIAM, NLEN);
+    checkPointCount(NDIAM, NLEN, kChartPointBytes);
     for (int n = 0; n < TPlotModels::kDesignCharts; ++n)
         ReadPltChart(plot(TPlotModels::DesignChart(n + 1)), NDIAM, NLEN, NSETT, n);
 }
@@ -357,7 +373,7 @@ void TPlotDataReader::readCurveSections() {
 // of unit load transfer t and movement z.
 void TPlotDataReader::readTzCurves(TGraphPlot& tz) {
     const int count = fReader.ReadInteger();
-    checkPointCount(count, kTransferCurvePoints);
+    checkPointCount(count, kTransferCurvePoints, kCurvePointBytes);
     tz.SetLineCount(count);
     tz.SetCount(kTransferCurvePoints);
     for (int i = 0; i < count; ++i) {
@@ -376,7 +392,7 @@ void TPlotDataReader::readTzCurves(TGraphPlot& tz) {
 void TPlotDataReader::readQwCurves() {
     TGraphPlot& qw = plot(P::pltQw);
     const int count = fReader.ReadInteger();
-    checkPointCount(count, kTransferCurvePoints);
+    checkPointCount(count, kTransferCurvePoints, kCurvePointBytes);
     qw.SetLineCount(count);
     qw.SetCount(kTransferCurvePoints);
     for (int i = 0; i < count; ++i) {

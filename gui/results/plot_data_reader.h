@@ -55,9 +55,12 @@ private:
     double depthValue(double depth) const;
     QString lengthUnit() const;
 
+    void checkPointCount(long long curves, long long points, qint64 bytesPerPoint) const;
+
     TWordReader fReader;
     TProgramData& fProject;
     TPlotModels& fPlots;
+    qint64 fFileBytes = 0;
     int NCURVES = 0;
     int NPTS = 0;
 };

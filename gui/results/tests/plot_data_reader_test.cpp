@@ -246,6 +246,11 @@ TEST_F(WrittenFile, RefusesALaterCaseLongerThanTheFirst) {
 TEST_F(WrittenFile, RefusesCountsThatNoRunWrites) {
     EXPECT_THROW(read("100000 100000 3\n" + block(1, 3)), EInputError);
     EXPECT_THROW(read("-1 4 3\n"), EInputError);
+    // Counts that the rest of the file cannot hold are refused before
+    // anything is sized by them.
+    EXPECT_THROW(read(" 0 2147483647 0\n"), EInputError);
+    EXPECT_THROW(read("1000000 1 0\n"), EInputError);
+    EXPECT_THROW(read("1 5 3\n" + block(3, 3) + "2147483647\n"), EInputError);
 }
 
 TEST_F(WrittenFile, ReportsWhereADamagedNumberStandsAndKeepsWhatWasRead) {
