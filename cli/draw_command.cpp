@@ -5,11 +5,14 @@
 #include "command_line.h"
 #include "elevation_drawing.h"
 #include "program_data.h"
+#include "plot_image.h"
 #include "project_tables.h"
+#include "whole_file.h"
 
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
+#include <QIODevice>
 #include <QImage>
 #include <QPdfWriter>
 #include <QTextStream>
@@ -111,20 +114,25 @@ bool writePng(const TDrawRequest& request, const TElevationSection& section, QSt
     const QImage image = RenderElevationImage(section, request.size, request.omitHatches);
     if (image.isNull())
         error = notLaidOut(request.project);
-    else if (!image.save(request.output, "PNG"))
-        error = request.output + QStringLiteral(": cannot be written");
+    else if (const auto failure = SaveImageFile(image, request.output, "PNG"))
+        error = request.output + QStringLiteral(": cannot be written (%1)").arg(*failure);
     return error.isEmpty();
 }
 
 bool writePdf(const TDrawRequest& request, const TElevationSection& section, UnitSystem units,
               QString& error) {
-    QPdfWriter writer(request.output);
-    writer.setTitle(QString::fromLatin1(kElevationPrintTitle));
-    writer.setPageOrientation(QPageLayout::Landscape);
-    if (!PrinterMapping(section, QSize(writer.width(), writer.height())))
-        error = notLaidOut(request.project);
-    else if (!PrintElevation(writer, section, units, request.omitHatches, QGuiApplication::font()))
-        error = request.output + QStringLiteral(": cannot be written");
+    const auto failure = WriteWholeFile(request.output, [&](QIODevice& file) {
+        QPdfWriter writer(&file);
+        writer.setTitle(QString::fromLatin1(kElevationPrintTitle));
+        writer.setPageOrientation(QPageLayout::Landscape);
+        if (!PrinterMapping(section, QSize(writer.width(), writer.height()))) {
+            error = notLaidOut(request.project);
+            return false;
+        }
+        return PrintElevation(writer, section, units, request.omitHatches, QGuiApplication::font());
+    });
+    if (failure && error.isEmpty())
+        error = request.output + QStringLiteral(": cannot be written (%1)").arg(*failure);
     return error.isEmpty();
 }
 

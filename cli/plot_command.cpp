@@ -89,8 +89,8 @@ bool writeGraph(TGraphPlot& plot, const QString& file, QSize size, QString& erro
         error = file + QStringLiteral(": not written, the graph's curves span no range to draw");
         return false;
     }
-    if (!image.save(file, "PNG")) {
-        error = file + QStringLiteral(": cannot be written");
+    if (const auto failure = SaveImageFile(image, file, "PNG")) {
+        error = file + QStringLiteral(": cannot be written (%1)").arg(*failure);
         return false;
     }
     return true;

@@ -67,6 +67,22 @@ elseif(CASE STREQUAL "unreadable_plot_data")
   if(written)
     message(FATAL_ERROR "nothing should be drawn from an unreadable plot data file: ${written}")
   endif()
+elseif(CASE STREQUAL "full_disk")
+  # A file-size limit of a few KiB stands in for a disk that fills up: the image
+  # is not written, the earlier one is kept and no partial file is left.
+  run_project()
+  file(WRITE "${WORK}/sand-over-clay-mSkin.png" "the earlier image")
+  execute_process(COMMAND sh -c "trap '' XFSZ; ulimit -f 8; exec \"$0\" plot \"$1\" --graph mSkin"
+                          "${QARVO}" "${project}"
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code EQUAL 1 OR NOT err MATCHES "sand-over-clay-mSkin\\.png: cannot be written")
+    message(FATAL_ERROR "qarvo plot on a full disk exited with ${code}: ${out}${err}")
+  endif()
+  file(READ "${WORK}/sand-over-clay-mSkin.png" kept)
+  file(GLOB left LIST_DIRECTORIES false "${WORK}/.*" "${WORK}/*.png")
+  if(NOT kept STREQUAL "the earlier image" OR NOT left STREQUAL "${WORK}/sand-over-clay-mSkin.png")
+    message(FATAL_ERROR "the earlier image was not kept alone: ${left}")
+  endif()
 elseif(CASE STREQUAL "unknown_graph")
   run_project()
   qarvo(plot "${project}" --graph mSkin --graph nosuchgraph)

@@ -8,7 +8,14 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
+class QIODevice;
+
+// Writes the file's contents to the device; false when it could not.
+using TFileContents = std::function<bool(QIODevice&)>;
+
 // The reason the file could not be written, or none when it was.
+std::optional<QString> WriteWholeFile(const QString& path, const TFileContents& contents);
 std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& bytes);

@@ -9,6 +9,7 @@
 #include "legend_layout.h"
 #include "message_seam.h"
 #include "plot_dialog_seam.h"
+#include "plot_image.h"
 #include "plot_legend_delegate.h"
 #include "plot_menu.h"
 #include "plot_print.h"
@@ -433,7 +434,7 @@ void TPlotForm::PlotSaveClick() {
     }
     // A name without an extension is written as a bitmap.
     const char* format = QFileInfo(file).suffix().isEmpty() ? "BMP" : nullptr;
-    if (!image.save(file, format))
+    if (const auto failure = SaveImageFile(image, file, format))
         showMessage(this, TMessageKind::Error, QStringLiteral("Information"),
-                    QStringLiteral("The graph could not be saved to %1.").arg(file));
+                    QStringLiteral("The graph could not be saved to %1: %2.").arg(file, *failure));
 }

@@ -3,6 +3,10 @@
 #include "draw_plot.h"
 #include "graph_plot.h"
 #include "legend_layout.h"
+#include "whole_file.h"
+
+#include <QFileInfo>
+#include <QIODevice>
 
 #include <QPainter>
 
@@ -34,4 +38,9 @@ QImage RenderPlotImage(const TGraphPlot& plot, QSize pixels, int pixelsPerInch) 
     QPainter canvas(&image);
     DrawPlot(canvas, area, plot, *bounds, placement);
     return image;
+}
+
+std::optional<QString> SaveImageFile(const QImage& image, const QString& path, const char* format) {
+    const QByteArray kind = format ? QByteArray(format) : QFileInfo(path).suffix().toUpper().toLatin1();
+    return WriteWholeFile(path, [&](QIODevice& file) { return image.save(&file, kind.constData()); });
 }

@@ -6,9 +6,18 @@
 
 #include <QImage>
 #include <QSize>
+#include <QString>
+
+#include <optional>
 
 class TGraphPlot;
 
 // The graph's full view with its active curves; a null image when the
 // graph has no view (an axis without a usable range).
 QImage RenderPlotImage(const TGraphPlot& plot, QSize pixels, int pixelsPerInch);
+
+// Saves an image whole or not at all (a failed write leaves no file and the
+// earlier one as it was): in `format` ("PNG", "BMP", ...), or by the file's
+// extension when none is given. The reason when it could not be saved.
+std::optional<QString> SaveImageFile(const QImage& image, const QString& path,
+                                     const char* format = nullptr);

@@ -3,6 +3,7 @@
 #include "graph_plot.h"
 #include "plot_text.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -91,6 +92,26 @@ QString yTitle(const TGraphPlot& plot) {
 // shows without reversing.
 bool reversedValueAxis(const TGraphPlot& plot) {
     return plot.XOnTop && !plot.Yreversed;
+}
+
+// A workbook is assembled in a hidden part file beside it, named after it
+// with six more characters.
+QString partPattern(const QFileInfo& target) {
+    return QLatin1Char('.') + target.fileName() + QStringLiteral(".XXXXXX");
+}
+
+// Part files of this workbook left by an export that was killed: those no
+// export has touched for ten minutes (one that is still being written is
+// younger).
+void removeAbandonedParts(const QFileInfo& target) {
+    constexpr qint64 kAbandonedAfter_s = 600;
+    QDir folder = target.absoluteDir();
+    QString pattern = partPattern(target);
+    pattern.replace(QStringLiteral("XXXXXX"), QStringLiteral("??????"));
+    const QDateTime abandoned = QDateTime::currentDateTime().addSecs(-kAbandonedAfter_s);
+    for (const QFileInfo& part : folder.entryInfoList({pattern}, QDir::Files | QDir::Hidden))
+        if (part.lastModified() < abandoned)
+            QFile::remove(part.absoluteFilePath());
 }
 
 int longestCurve(const TGraphPlot& plot) {
@@ -280,8 +301,8 @@ TWorkbookOutcome WriteWorkbook(const QString& file, std::span<const TGraphPlot* 
             return failure(
                 QStringLiteral("the graph \"%1\" holds no points to chart").arg(graph->Caption));
     const QFileInfo target(file);
-    QTemporaryFile part(target.absoluteDir().filePath(QLatin1Char('.') + target.fileName() +
-                                                      QStringLiteral(".XXXXXX")));
+    removeAbandonedParts(target);
+    QTemporaryFile part(target.absoluteDir().filePath(partPattern(target)));
     if (!part.open())
         return failure(part.errorString());
     part.close();

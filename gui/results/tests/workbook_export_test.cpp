@@ -1,16 +1,16 @@
+#include "file_size_limit.h"
 #include "graph_plot.h"
 #include "workbook_export.h"
 #include "xlsx_reader.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -168,23 +168,6 @@ TEST_F(Workbook, ChartShowsTheFirst255CurvesAndTheDataSheetAll) {
     EXPECT_EQ(occurrences(book.ChartXml("Plot_1"), "<c:ser>"), 2);
 }
 
-// Writes beyond `bytes` fail as on a full disk while it lives.
-class TFullDisk {
-public:
-    explicit TFullDisk(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &fSaved);
-        fHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = fSaved;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~TFullDisk() {
-        setrlimit(RLIMIT_FSIZE, &fSaved);
-        std::signal(SIGXFSZ, fHandler);
-    }
-
-private:
-    rlimit fSaved{};
     void (*fHandler)(int);
 };
 
@@ -196,7 +179,7 @@ TEST_F(Workbook, FailedWriteLeavesTheEarlierFileAndNoScraps) {
         earlier.write("earlier workbook");
     }
     {
-        const TFullDisk full(4096);
+        const FileSizeLimit full(4096);
         const TWorkbookOutcome outcome = write({plot.get()});
         EXPECT_FALSE(outcome.Written);
         EXPECT_FALSE(outcome.Error.isEmpty());
@@ -210,6 +193,24 @@ TEST_F(Workbook, FailedWriteLeavesTheEarlierFileAndNoScraps) {
         write({plot.get()}, true, folder.filePath("none/book.xlsx"));
     EXPECT_FALSE(missingFolder.Written);
     EXPECT_FALSE(missingFolder.Error.isEmpty());
+}
+
+// A part file left by a killed export goes with the next export of that
+// workbook; one that another export may still be writing stays.
+TEST_F(Workbook, RemovesThePartsOfAKilledExport) {
+    const auto part = [this](const char* name, qint64 ageSeconds) {
+        QFile f(file(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                                  QFileDevice::FileModificationTime));
+    };
+    part(".book.xlsx.Ab3dEf", 3600);
+    part(".book.xlsx.xyzxyz", 5);
+    part(".other.xlsx.Ab3dEf", 3600);
+    const auto plot = makeGraph(QStringLiteral("plot"), 1, 2);
+    ASSERT_TRUE(write({plot.get()}).Written);
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              QStringList({".book.xlsx.xyzxyz", ".other.xlsx.Ab3dEf", "book.xlsx"}));
 }
 
 TEST_F(Workbook, ReplacesAnEarlierFileOnceComplete) {
