@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <locale>
 #include <memory>
 
@@ -57,9 +58,24 @@ void OutputFile::close() {
     check();
 }
 
+void OutputFile::discard() {
+    if (path_.empty())
+        return;
+    if (out_.is_open())
+        out_.close();
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(path_, ignored))
+        std::filesystem::resize_file(path_, 0, ignored);
+}
+
+// A file whose write failed is emptied at once: what it holds is incomplete,
+// and on a full disk its room is needed for the run notes' account.
 void OutputFile::check() {
-    if (!out_)
-        throw WriteError(path_, lastReason());
+    if (out_)
+        return;
+    WriteError failure(path_, lastReason());
+    discard();
+    throw failure;
 }
 
 void OutputFile::line(std::string_view text) {

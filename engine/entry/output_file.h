@@ -4,8 +4,8 @@
 // a number, so the host's locale cannot change what is written.
 //
 // Every write is checked: a write that fails (a full disk, a file-size
-// limit, a file that could not be created) throws WriteError, which ends the
-// run. A file is complete only once close() returned; the destructor closes
+// limit, a file that could not be created) empties the file and throws
+// WriteError, which ends the run. A file is complete only once close() returned; the destructor closes
 // without checking and serves only a run that is already ending on an error.
 #pragma once
 
@@ -45,6 +45,10 @@ public:
     // Writes what is buffered and closes the file; throws WriteError when
     // that fails. Closing a file that is not open does nothing.
     void close();
+
+    // Closes the file without checking and empties it: the output of a run
+    // that failed, which gives its room on the disk back.
+    void discard();
 
     // Writes text and ends the line.
     void line(std::string_view text = {});

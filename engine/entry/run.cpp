@@ -39,7 +39,9 @@ void reportControlFileProblem(const NamesFileResult& result) {
 }
 
 // The run notes' account of a failed write. It goes to the end of the run
-// notes when they can still be written, else it replaces them.
+// notes when they can still be written. Else the run's other outputs, which
+// are incomplete, are emptied to give their room back (a full disk), and the
+// account replaces the run notes.
 void reportWriteFailure(RunContext& run, const WriteError& failure) {
     const std::vector<std::string> lines = {
         "",
@@ -56,6 +58,9 @@ void reportWriteFailure(RunContext& run, const WriteError& failure) {
         }
     } catch (const WriteError&) {
     }
+    for (OutputFile* output : {&run.report, &run.plot, &run.tzListing, &run.qwListing, &run.tzCurves,
+                               &run.qwCurves, &run.loadDistribution, &run.chart, &run.notes})
+        output->discard();
     try {
         writeLines(run.names.notesFile, lines);
     } catch (const WriteError&) {

@@ -95,7 +95,7 @@ QString TPrivateRunFolder::Prepare(const QString& version) {
         return problem;
     QFile project(fProject.project);
     if (!project.copy(fPrivate.project))
-        return QStringLiteral("The project file %1 cannot be read for the run: %2")
+        return QStringLiteral("The project file %1 cannot be copied into the run's working folder: %2")
             .arg(fProject.project, project.errorString());
     return writeControlFile(version);
 }

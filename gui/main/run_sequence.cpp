@@ -69,7 +69,7 @@ QString TRunSequence::describeResult(int resultCode) {
     case 2: return QStringLiteral("a t-z curve depth lies beyond the soil profile");
     case 3: return QStringLiteral("the run failed inside the engine");
     case 4: return QStringLiteral("the shaft tip lies beyond the soil profile");
-    case 5: return QStringLiteral("the run's control file or one of its files could not be used");
+    case 5: return QStringLiteral("a file of the run could not be read, opened or written");
     case 6: return QStringLiteral("the project data file could not be read");
     case 7: return QStringLiteral("no depth of the soil profile reaches the design load");
     default: return QStringLiteral("unknown result");
