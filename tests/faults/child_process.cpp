@@ -1,6 +1,7 @@
 #include "child_process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -8,32 +9,15 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
-#include <thread>
 
 namespace qarvo::faults {
 
 namespace {
 
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void redirect(int stream, const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0 || ::dup2(fd, stream) < 0)
-        _exit(126);
-    ::close(fd);
-}
-
 // In the child, between fork and exec.
-[[noreturn]] void becomeProgram(const ChildSetup& setup, const std::string& outputStem) {
-    redirect(STDOUT_FILENO, outputStem + ".out");
-    redirect(STDERR_FILENO, outputStem + ".err");
-    if (::chdir(setup.folder.c_str()) != 0)
+[[noreturn]] void becomeProgram(const ChildSetup& setup, int out, int err) {
+    if (::dup2(out, STDOUT_FILENO) < 0 || ::dup2(err, STDERR_FILENO) < 0 || ::chdir(setup.folder.c_str()) != 0)
         _exit(126);
     for (const auto& [name, value] : setup.environment)
         ::setenv(name.c_str(), value.c_str(), 1);
@@ -51,14 +35,50 @@ void redirect(int stream, const std::string& path) {
     _exit(127);
 }
 
+// Reads what `fd` holds now into `text`.
+void readAvailable(int fd, std::string& text) {
+    char block[4096];
+    ssize_t n;
+    while ((n = ::read(fd, block, sizeof block)) > 0)
+        text.append(block, static_cast<std::size_t>(n));
+}
+
 } // namespace
 
-Child::Child(const ChildSetup& setup, std::string outputStem) : outputStem_(std::move(outputStem)) {
+Child::Child(const ChildSetup& setup) {
+    int out[2], err[2];
+    if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0)
+        throw std::runtime_error("pipe failed");
     pid_ = ::fork();
     if (pid_ < 0)
         throw std::runtime_error("fork failed");
     if (pid_ == 0)
-        becomeProgram(setup, outputStem_);
+        becomeProgram(setup, out[1], err[1]);
+    ::close(out[1]);
+    ::close(err[1]);
+    out_ = out[0];
+    err_ = err[0];
+    ::fcntl(out_, F_SETFL, O_NONBLOCK);
+    ::fcntl(err_, F_SETFL, O_NONBLOCK);
+}
+
+Child::Child(Child&& other) noexcept : pid_(other.pid_), out_(other.out_), err_(other.err_) {
+    other.pid_ = other.out_ = other.err_ = -1;
+}
+
+Child::~Child() {
+    if (pid_ > 0) {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    for (int fd : {out_, err_})
+        if (fd >= 0)
+            ::close(fd);
+}
+
+void Child::drain(ChildResult& result) {
+    readAvailable(out_, result.out);
+    readAvailable(err_, result.err);
 }
 
 ChildResult Child::wait(int seconds) {
@@ -72,19 +92,19 @@ ChildResult Child::wait(int seconds) {
             ::waitpid(pid_, &status, 0);
             break;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        pollfd fds[] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
+        ::poll(fds, 2, 5);
+        drain(result);
     }
+    pid_ = -1;
+    drain(result);
     if (WIFEXITED(status))
         result.exitCode = WEXITSTATUS(status);
     if (WIFSIGNALED(status))
         result.signal = WTERMSIG(status);
-    result.out = readAll(outputStem_ + ".out");
-    result.err = readAll(outputStem_ + ".err");
     return result;
 }
 
-ChildResult runChild(const ChildSetup& setup, const std::string& outputStem, int seconds) {
-    return Child(setup, outputStem).wait(seconds);
-}
+ChildResult runChild(const ChildSetup& setup, int seconds) { return Child(setup).wait(seconds); }
 
 } // namespace qarvo::faults

@@ -1,5 +1,6 @@
-// A program run as a child process with its standard output and error in
-// files, an optional file-size limit and a time limit, for the fault tests.
+// A program run as a child process with its standard output and error read
+// through pipes (which no file-size limit cuts), an optional file-size limit
+// and a time limit, for the fault tests.
 #pragma once
 
 #include <sys/types.h>
@@ -27,17 +28,24 @@ struct ChildResult {
 
 class Child {
 public:
-    // Starts the child; its output goes to files beside `outputStem`.
-    Child(const ChildSetup& setup, std::string outputStem);
+    explicit Child(const ChildSetup& setup);
+    ~Child();
+    Child(Child&& other) noexcept;
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    Child& operator=(Child&&) = delete;
+
     // Waits at most `seconds`; a child still running then is killed.
     ChildResult wait(int seconds);
 
 private:
+    void drain(ChildResult& result);
+
     pid_t pid_ = -1;
-    std::string outputStem_;
+    int out_ = -1, err_ = -1;  // read ends of the pipes
 };
 
 // Runs one child to its end.
-ChildResult runChild(const ChildSetup& setup, const std::string& outputStem, int seconds = 60);
+ChildResult runChild(const ChildSetup& setup, int seconds = 60);
 
 } // namespace qarvo::faults

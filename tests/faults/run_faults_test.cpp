@@ -182,25 +182,31 @@ TEST(RunFaults, AFileSizeLimitEndsTheRunWithResultFiveAndLeavesThePreviousResult
     const struct {
         long long limit;
         bool ignoredByParent;  // else the runner must ignore SIGXFSZ itself
-        bool refused;          // the project cannot even be copied for the run
+        const char* refusal;   // why the run is refused before the engine runs; nullptr: result 5
     } cases[] = {
-        {100, true, true}, {4096, true, false}, {20000, true, false}, {100000, true, false}, {20000, false, false},
+        {100, true, "cannot be copied into the run's working folder"},
+        {400, true, "The run's control file"},
+        {4096, true, nullptr},
+        {20000, true, nullptr},
+        {100000, true, nullptr},
+        {20000, false, nullptr},
     };
     int tries = 0, resultFive = 0, refused = 0;
     for (const auto& c : cases) {
         const std::string what = "limit " + std::to_string(c.limit) + (c.ignoredByParent ? "" : ", signal not ignored");
-        TempFolder folder, logs;
+        TempFolder folder;
         const fs::path project = putProject(folder.path(), "good", example("sand-over-clay.kv8d"));
         putPreviousResults(project);
         ChildSetup setup = runnerSetup(folder.path(), {"good.kv8d"});
         setup.fileSizeLimit = c.limit;
         setup.ignoreFileSizeSignal = c.ignoredByParent;
-        const ChildResult r = runChild(setup, (logs.path() / "runner").string());
+        const ChildResult r = runChild(setup);
         ++tries;
         EXPECT_EQ(r.exitCode, 1) << what << "\n" << describe(r);
-        if (c.refused) {
-            refused += contains(r.err, "good.kv8d: The project file") ? 1 : 0;
-            EXPECT_TRUE(contains(r.err, "cannot be copied")) << what << "\n" << describe(r);
+        if (c.refusal) {
+            refused += contains(r.err, c.refusal) ? 1 : 0;
+            EXPECT_TRUE(contains(r.err, c.refusal)) << what << "\n" << describe(r);
+            EXPECT_TRUE(r.out.empty()) << what << "\n" << describe(r);
         } else {
             resultFive += contains(r.out, "good.kv8d: result 5, ") ? 1 : 0;
             EXPECT_TRUE(contains(r.out, "good.kv8d: result 5, ")) << what << "\n" << describe(r);
@@ -219,10 +225,9 @@ TEST(RunFaults, AFullDiskEndsTheRunWithResultFiveAndLeavesThePreviousResults) {
     SmallDisk disk("64k");
     if (!disk.mounted())
         GTEST_SKIP() << "a tmpfs cannot be mounted here";
-    TempFolder logs;
     const fs::path project = putProject(disk.path(), "good", example("sand-over-clay.kv8d"));
     putPreviousResults(project);
-    const ChildResult r = runChild(runnerSetup(disk.path(), {"good.kv8d"}), (logs.path() / "runner").string());
+    const ChildResult r = runChild(runnerSetup(disk.path(), {"good.kv8d"}));
     EXPECT_EQ(r.exitCode, 1) << describe(r);
     EXPECT_TRUE(contains(r.out, "good.kv8d: result 5, ")) << describe(r);
     EXPECT_TRUE(contains(r.out, std::string("CANNOT BE WRITTEN: ") + std::strerror(ENOSPC))) << describe(r);
@@ -234,11 +239,11 @@ TEST(RunFaults, OverlappingRunsInOneFolderGiveTheOutputsOfSequentialRuns) {
     constexpr int kTries = 20;
     const std::map<std::string, fs::path> sources = {{"pier", example("sand-over-clay.kv8d")},
                                                      {"chart", example("design-charts-lrfd.kv8d")}};
-    TempFolder reference, logs;
+    TempFolder reference;
     std::map<std::string, std::map<std::string, std::string>> expected;
     for (const auto& [name, source] : sources) {
         const fs::path project = putProject(reference.path(), name, source);
-        ASSERT_EQ(runChild(runnerSetup(reference.path(), {name + ".kv8d"}), (logs.path() / name).string()).exitCode, 0);
+        ASSERT_EQ(runChild(runnerSetup(reference.path(), {name + ".kv8d"})).exitCode, 0);
         expected[name] = results(project);
     }
     const struct {
@@ -253,8 +258,7 @@ TEST(RunFaults, OverlappingRunsInOneFolderGiveTheOutputsOfSequentialRuns) {
                 putProject(folder.path(), name, sources.at(name));
             std::vector<Child> runners;
             for (std::size_t i = 0; i < s.projects.size(); ++i)
-                runners.emplace_back(runnerSetup(folder.path(), {s.projects[i] + ".kv8d"}),
-                                     (logs.path() / ("run" + std::to_string(i))).string());
+                runners.emplace_back(runnerSetup(folder.path(), {s.projects[i] + ".kv8d"}));
             bool good = true;
             for (Child& runner : runners) {
                 const ChildResult r = runner.wait(60);
@@ -286,7 +290,7 @@ TEST(RunFaults, ResultsLandAtTheirFullNamesAndTheReportNamesTheProjectsFolder) {
     for (const auto& c : cases) {
         if (c.temporaryOnOtherDisk && !otherDisk.mounted())
             continue;
-        TempFolder base, logs, ownTemporary;
+        TempFolder base, ownTemporary;
         fs::path folder = base.path();
         for (char part = 'a'; folder.string().size() < c.folderLength; ++part)
             folder /= std::string(100, part);
@@ -296,7 +300,7 @@ TEST(RunFaults, ResultsLandAtTheirFullNamesAndTheReportNamesTheProjectsFolder) {
         const fs::path temporary = c.temporaryOnOtherDisk ? otherDisk.path() : ownTemporary.path();
         ChildSetup setup = runnerSetup(folder, {"shaft.kv8d"});
         setup.environment = {{"TMPDIR", temporary.string()}};
-        const ChildResult r = runChild(setup, (logs.path() / "runner").string());
+        const ChildResult r = runChild(setup);
 
         EXPECT_EQ(r.exitCode, 0) << c.what << "\n" << describe(r);
         EXPECT_TRUE(contains(r.out, "shaft.kv8d: result 0, ")) << c.what;
@@ -328,12 +332,12 @@ TEST(RunFaults, TheRunnerLineQuotesTheFirstErrorOfTheRunNotes) {
          "result 7, no depth of the soil profile reaches the design load: \"NEED ANOTHER SOIL LAYER\"; report ", true},
     };
     for (const auto& c : cases) {
-        TempFolder folder, logs;
+        TempFolder folder;
         const fs::path project = c.resultsReplaced
                                      ? putProject(folder.path(), "shaft", fs::path(QARVO_FIXTURES_DIR) / "need-another-layer.kv8d")
                                      : putZeroDiameterProject(folder.path(), "shaft");
         putPreviousResults(project);
-        const ChildResult r = runChild(runnerSetup(folder.path(), {"shaft.kv8d"}), (logs.path() / "runner").string());
+        const ChildResult r = runChild(runnerSetup(folder.path(), {"shaft.kv8d"}));
         EXPECT_EQ(r.exitCode, 1) << c.what;
         EXPECT_TRUE(contains(r.out, std::string("shaft.kv8d: ") + c.line)) << c.what << "\n" << describe(r);
         EXPECT_EQ(changedPreviousResults(project).empty(), !c.resultsReplaced) << c.what;
@@ -362,7 +366,7 @@ TEST(RunFaults, AnUnattendedDesktopRunNeverWaitsOnABox) {
         setup.arguments = {QARVO_DESKTOP, "--run-and-exit", (folder.path() / "shaft.kv8d").string()};
         setup.folder = folder.path().string();
         setup.environment = {{"QT_QPA_PLATFORM", "offscreen"}, {"XDG_CONFIG_HOME", (logs.path() / "config").string()}};
-        const ChildResult r = runChild(setup, (logs.path() / "desktop").string(), 60);
+        const ChildResult r = runChild(setup, 60);
         EXPECT_FALSE(r.timedOut) << c.what << "\n" << describe(r);
         EXPECT_EQ(r.exitCode, c.exitCode) << c.what << "\n" << describe(r);
         EXPECT_TRUE(contains(r.out, c.out)) << c.what << "\n" << describe(r);

@@ -159,3 +159,19 @@ TEST(RunSequence, AProjectPathTheControlFileCannotCarryIsRefusedBeforeAnythingIs
             << c.what;
     }
 }
+
+TEST(RunSequence, ARunLeavesTheCurrentDirectoryAsItFoundIt) {
+    QTemporaryDir projectFolder, elsewhere;
+    const QString project = QDir(projectFolder.path()).filePath("shaft.kv8d");
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(exampleProject("sand-over-clay.kv8d").string()), project));
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    TRunSequence sequence(QARVO_ENGINE_FOLDER, QARVO_VERSION_TEXT);
+    const TRunOutcome outcome = sequence.run(project);
+    const QString after = QDir::currentPath();
+    QDir::setCurrent(previous);
+    EXPECT_EQ(outcome.status, TRunOutcome::Status::Completed);
+    EXPECT_TRUE(outcome.resultsReplaced);
+    EXPECT_EQ(after, elsewhere.path());
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty()) << "nothing of the run lands in the current directory";
+}
