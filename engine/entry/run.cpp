@@ -172,7 +172,7 @@ ResultCode performRun(const std::string& namesFile, const Clock& clock) {
         return runOnFiles(run, clock);
     } catch (const WriteError& failure) {
         reportWriteFailure(run, failure);
-        return ResultCode::ControlFile;  // the context's destructor closes the remaining files
+        return ResultCode::WriteFailed;  // the context's destructor closes the remaining files
     }
 }
 

@@ -103,7 +103,7 @@ TEST(Run, AFailedWriteEndsTheRunWithCodeFiveAndSaysSoInTheRunNotes) {
             folder.setNamesLine(static_cast<std::size_t>(c.namesLine), "/dev/full");
         if (c.workingFile)
             fs::create_symlink("/dev/full", folder.path() / c.workingFile);
-        EXPECT_EQ(runIn(folder), ResultCode::ControlFile) << c.what;
+        EXPECT_EQ(runIn(folder), ResultCode::WriteFailed) << c.what;
         if (!c.named)
             continue;
         const std::string notes = readFile(folder.file(".kv8r"));

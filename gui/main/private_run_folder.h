@@ -39,8 +39,10 @@ public:
 
     // Moves the run's results beside the project: the report, the run notes,
     // the plot data file, the t-z listing and the engine's working listings.
-    // Each replaces the old file in one step; when one cannot be placed none
-    // of them is. Returns the reason of a failure, empty on success.
+    // Each replaces the old file in one step (a rename). All of them are on
+    // the project's file system before the first is renamed, so a copy that
+    // fails (a full disk) replaces nothing. Returns the reason of a failure,
+    // empty on success.
     QString PlaceResults() const;
 
     // The longest path, in bytes, that the engine takes from names.dat.
