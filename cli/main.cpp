@@ -14,12 +14,15 @@ const std::array kCommands = {
     Command{"run", "run the analysis on project files",
             "usage: qarvo run PROJECT.kv8d...\n"
             "\n"
-            "Runs the analysis on each project as the GUI's Run command does: writes\n"
-            "names.dat in the project's folder, calls the engine that lies beside this\n"
-            "program, and removes the scratch files afterwards. The report (.kv8o),\n"
-            "run notes (.kv8r), plot data (.kv8p) and t-z listing (.kv8z) stay beside\n"
-            "the project. Prints one line per project with the engine's result code.\n"
-            "The exit status is 0 only when every run finished normally.\n",
+            "Runs the analysis on each project as the GUI's Run command does: in a\n"
+            "working folder of its own, with the engine that lies beside this program.\n"
+            "The report (.kv8o), run notes (.kv8r), plot data (.kv8p) and t-z listing\n"
+            "(.kv8z) then replace the previous ones beside the project, unless the\n"
+            "project could not be read, a file could not be written or the engine\n"
+            "failed (results 6, 5, 3): then the previous results stay as they are.\n"
+            "Prints one line per project with the engine's result code and the first\n"
+            "error of the run notes. The exit status is 0 only when every run finished\n"
+            "normally.\n",
             runCommand, nullptr},
     Command{"check", "read project files and report whether they can be opened",
             "usage: qarvo check PROJECT...\n"

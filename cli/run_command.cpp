@@ -8,14 +8,21 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <csignal>
+
 namespace {
 
 QString summaryLine(const QString& shownName, const TRunOutcome& outcome) {
-    return QStringLiteral("%1: result %2, %3; report %4, run notes %5, plot data %6")
-        .arg(shownName)
-        .arg(outcome.resultCode)
-        .arg(TRunSequence::describeResult(outcome.resultCode), outcome.files.report, outcome.files.notes,
-             outcome.files.plot);
+    QString line = QStringLiteral("%1: result %2, %3")
+                       .arg(shownName)
+                       .arg(outcome.resultCode)
+                       .arg(TRunSequence::describeResult(outcome.resultCode));
+    if (!outcome.firstError.isEmpty())
+        line += QStringLiteral(": \"%1\"").arg(outcome.firstError);
+    if (!outcome.resultsReplaced)
+        return line + QStringLiteral("; the results of the previous run are kept");
+    return line + QStringLiteral("; report %1, run notes %2, plot data %3")
+                      .arg(outcome.files.report, outcome.files.notes, outcome.files.plot);
 }
 
 } // namespace
@@ -27,6 +34,9 @@ int runCommand(const QStringList& arguments) {
         err << "qarvo run: name at least one project file (qarvo help run)\n";
         return 2;
     }
+    // A file-size limit then makes a write fail, which the engine reports,
+    // instead of killing the runner halfway through a run.
+    std::signal(SIGXFSZ, SIG_IGN);
     const QString startFolder = QDir::currentPath();
     TRunSequence sequence(QCoreApplication::applicationDirPath(), QStringLiteral(QARVO_VERSION_TEXT));
     bool allNormal = true;
@@ -48,6 +58,5 @@ int runCommand(const QStringList& arguments) {
         out.flush();
         allNormal = allNormal && outcome.resultCode == 0;
     }
-    QDir::setCurrent(startFolder);
     return allNormal ? 0 : 1;
 }

@@ -4,9 +4,7 @@ namespace qarvo::capacity {
 
 void RockMessageFile::copy(entry::RunContext& run, const std::vector<std::string>& lines) {
     if (!written_ || !lines.empty() || fileHoldsLines_) {
-        entry::OutputFile file(kRockMessageFile);
-        for (const std::string& line : lines)
-            file.line(line);
+        entry::writeLines(kRockMessageFile, lines);
         written_ = true;
         fileHoldsLines_ = !lines.empty();
     }

@@ -2,6 +2,7 @@
 
 #include "format/fixed_format.h"
 
+#include <algorithm>
 #include <fstream>
 #include <vector>
 
@@ -23,15 +24,15 @@ NamesFileResult readNamesFile(const std::string& path) {
         return result;
     std::vector<std::string> lines;
     std::string line;
-    while (lines.size() < 10 && std::getline(in, line)) {
+    while (lines.size() <= kNamesLines && std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         lines.push_back(line);
     }
-    result.linesRead = static_cast<int>(lines.size());
+    result.linesRead = static_cast<int>(std::min(lines.size(), kNamesLines));
     if (lines.size() >= 5)
         result.notesFile = pathOfLine(lines[4]);
-    if (lines.size() < 10)
+    if (lines.size() < kNamesLines)
         return result;
     NamesFile n;
     n.version = format::fixedRecord(lines[0], kVersionWidth);
@@ -44,6 +45,9 @@ NamesFileResult readNamesFile(const std::string& path) {
     n.tzCurveFile = pathOfLine(lines[7]);
     n.qwCurveFile = pathOfLine(lines[8]);
     n.loadDistributionFile = pathOfLine(lines[9]);
+    // Only printed, never opened: a folder of any length.
+    if (lines.size() > kNamesLines)
+        n.locationFolder = format::trimRight(lines[kNamesLines]);
     result.names = n;
     return result;
 }

@@ -1,6 +1,8 @@
 // The control file names.dat: the program's version text and the full
 // paths of the run's nine files, one per line, read from the current
-// directory.
+// directory. An eleventh line, when present, names the folder the report
+// gives as the files' location: a host that runs the engine in a working
+// folder of its own names there the folder where the files will lie.
 #pragma once
 
 #include <array>
@@ -11,6 +13,7 @@ namespace qarvo::entry {
 
 inline constexpr std::size_t kVersionWidth = 12;
 inline constexpr std::size_t kMaxPathLength = 255;
+inline constexpr std::size_t kNamesLines = 10;  // the version and the nine files
 
 struct NamesFile {
     std::string version;  // exactly 12 characters
@@ -20,6 +23,7 @@ struct NamesFile {
     std::string tzCurveFile;        // .kv8t
     std::string qwCurveFile;        // .kv8q
     std::string loadDistributionFile;  // .kv8l
+    std::string locationFolder;     // line 11; empty: the data file's folder
 };
 
 struct NamesFileResult {

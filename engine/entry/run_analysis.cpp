@@ -50,7 +50,9 @@ ResultCode runAnalysis(RunContext& run) {
         for (const std::string& line : input::proposedDepthWarningLines())
             run.noteAndReport(line.empty() ? line : blanks(5) + line);
     settlement::LoadSettlementFollowUp followUp(project, run);
-    return capacity::runCapacityAnalysis(project, run, followUp);
+    const ResultCode code = capacity::runCapacityAnalysis(project, run, followUp);
+    followUp.writeLastWorkingListing();
+    return code;
 }
 
 } // namespace qarvo::entry

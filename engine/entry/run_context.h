@@ -21,6 +21,7 @@ enum class ResultCode : int {
     SideCurveBeyondStrengthProfile = 2,  // a t-z curve depth below the strength profile
     TipBeyondStrengthProfile = 4,        // the shaft tip below the strength profile
     ControlFile = 5,              // names.dat missing or short, or a run file cannot be opened
+    WriteFailed = 5,              // a run file could not be written (a full disk, a size limit)
     DataFile = 6,                 // the data file is missing, empty or does not match the layout
     NeedAnotherSoilLayer = 7,     // no depth of the profile reaches the design load
 };

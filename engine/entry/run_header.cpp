@@ -51,7 +51,10 @@ void writeBanner(OutputFile& out, const std::string& version12) {
 
 void writeFileNames(OutputFile& report, const NamesFile& names) {
     const PathParts data = splitPath(names.dataFile);
-    report.line(blanks(5) + "Path to file locations      : " + trimRight(data.drive) + trimRight(data.directory));
+    const std::string folder = names.locationFolder.empty()
+                                   ? trimRight(data.drive) + trimRight(data.directory)
+                                   : names.locationFolder;
+    report.line(blanks(5) + "Path to file locations      : " + folder);
     report.line(blanks(5) + "Name of input data file     : " + nameAndExtension(names.dataFile));
     report.line(blanks(5) + "Name of output file         : " + nameAndExtension(names.reportFile));
     report.line(blanks(5) + "Name of plot output file    : " + nameAndExtension(names.plotFile));

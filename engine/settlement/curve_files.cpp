@@ -99,7 +99,7 @@ void CurveFiles::writeQwCurve(const capacity::CaseResult& shaft, const LoadSettl
     // The count says how many Q-w curves the .kv8q file holds, which is the
     // diameter number unless a diameter had its tip in rock.
     ++qwCurveCount_;
-    entry::OutputFile(kQwCurveCountFile).line(listInt(qwCurveCount_));
+    entry::writeLines(kQwCurveCountFile, {listInt(qwCurveCount_)});
 }
 
 // (3(3X,E10.3)): midpoint depth, load and movement of every segment, from

@@ -145,7 +145,7 @@ LoadSettlementFollowUp::analyseSoilTip(const capacity::CaseResult& shaft,
 // Every pass replaces the working listing of the one before, so only the
 // last pass of the run is written, once, when the run's analysis is over:
 // it is computed again with all its segments.
-LoadSettlementFollowUp::~LoadSettlementFollowUp() {
+void LoadSettlementFollowUp::writeLastWorkingListing() {
     if (!lastCase_)
         return;
     LoadSettlementSettings all = lastSettings_;

@@ -27,11 +27,12 @@ class LoadSettlementFollowUp final : public capacity::CaseFollowUp {
 public:
     // Writes the head of the t-z listing (.kv8z).
     LoadSettlementFollowUp(const input::Project& project, entry::RunContext& run);
-    // Writes the working listing (TZDATA.DAT) of the run's last pass.
-    ~LoadSettlementFollowUp() override;
 
     entry::ResultCode afterCase(const capacity::CaseResult& shaft) override;
     void afterLastCase() override;
+    // Writes the working listing (TZDATA.DAT) of the run's last pass, once
+    // the analysis is over, also when it ended early.
+    void writeLastWorkingListing();
 
 private:
     entry::ResultCode followCase(const capacity::CaseResult& shaft, FiniteGuard& finite);

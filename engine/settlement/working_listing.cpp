@@ -66,11 +66,8 @@ void writeSolution(entry::OutputFile& out, const ShaftSolution& solution,
     }
 }
 
-} // namespace
-
-void writeWorkingListing(const LoadSettlementPass& pass, input::UnitSystem units,
-                         bool firstLength) {
-    entry::OutputFile out(kWorkingListingFile);
+void writeListing(entry::OutputFile& out, const LoadSettlementPass& pass, input::UnitSystem units,
+                  bool firstLength) {
     out.line(blanks(5) + "NOTE: TZ CURVE DATA ARE AVAILABLE FOR SAND " + "AND CLAY LAYERS ONLY.");
     out.emptyLines(2);
     if (pass.rangeError || pass.shaft.sideCurves.empty())
@@ -82,6 +79,15 @@ void writeWorkingListing(const LoadSettlementPass& pass, input::UnitSystem units
     for (const ShaftSolution& solution : pass.solutions)
         writeSolution(out, solution, labels);
     out.line("1");
+}
+
+} // namespace
+
+void writeWorkingListing(const LoadSettlementPass& pass, input::UnitSystem units,
+                         bool firstLength) {
+    entry::OutputFile out(kWorkingListingFile);
+    writeListing(out, pass, units, firstLength);
+    out.close();
 }
 
 } // namespace qarvo::settlement

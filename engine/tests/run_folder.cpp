@@ -1,5 +1,6 @@
 #include "run_folder.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -31,6 +32,16 @@ void RunFolder::writeNames(const std::string& version) const {
     for (const char* ext : {".kv8d", ".kv8o", ".kv8p", ".kv8r", ".kv8z", ".kv8w", ".kv8t", ".kv8q", ".kv8l"})
         text += file(ext) + "\r\n";
     writeFile(dir_ / "names.dat", text);
+}
+
+void RunFolder::setNamesLine(std::size_t index, const std::string& text) const {
+    std::vector<std::string> lines = readLines(dir_ / "names.dat");
+    lines.resize(std::max(lines.size(), index + 1));
+    lines[index] = text;
+    std::string joined;
+    for (const std::string& line : lines)
+        joined += line + "\n";
+    writeFile(dir_ / "names.dat", joined);
 }
 
 void RunFolder::useProject(const fs::path& source) const { writeFile(file(".kv8d"), readFile(source)); }

@@ -20,6 +20,9 @@ public:
     std::string file(const std::string& extension) const;
     // Writes names.dat for the project "shaft" in this folder.
     void writeNames(const std::string& version = "2017.8.8") const;
+    // Replaces line `index` (from 0) of names.dat; the line after the last
+    // is added.
+    void setNamesLine(std::size_t index, const std::string& text) const;
     // Copies a project data file to shaft.kv8d.
     void useProject(const std::filesystem::path& source) const;
     void writeProject(const std::string& text) const;

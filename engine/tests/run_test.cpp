@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 using namespace qarvo::entry;
@@ -61,6 +63,55 @@ TEST(Run, WritesBannerFileNamesAndTimeStamp) {
     EXPECT_EQ(listing[2], report[2]);
     EXPECT_EQ(listing[9], report[16]);
     EXPECT_EQ(listing[13], report[20]);
+}
+
+TEST(Run, AnEleventhControlLineNamesTheFolderTheReportGivesAsTheFilesLocation) {
+    RunFolder folder;
+    folder.useProject(exampleProject("sand-over-clay.kv8d"));
+    folder.writeNames();
+    const std::string projectFolder = "/projects/" + std::string(300, 'p') + "/";
+    folder.setNamesLine(10, projectFolder + "\r");
+    ASSERT_EQ(runIn(folder), ResultCode::Normal);
+    const auto report = readLines(folder.file(".kv8o"));
+    EXPECT_EQ(report[9], "     Path to file locations      : " + projectFolder);
+    EXPECT_EQ(report[10], "     Name of input data file     : shaft.kv8d");
+}
+
+TEST(Run, AFailedWriteEndsTheRunWithCodeFiveAndSaysSoInTheRunNotes) {
+    // /dev/full takes every byte and fails every write with "no space".
+    struct Case {
+        const char* what;
+        const char* project;
+        int namesLine;           // the names.dat line naming /dev/full, or -1
+        const char* workingFile; // a working file that is a link to /dev/full, or nullptr
+        const char* named;       // the file the run notes name, nullptr: the run notes themselves fail
+    };
+    const Case cases[] = {
+        {"report", "sand-over-clay.kv8d", 2, nullptr, "full"},
+        {"plot data file", "sand-over-clay.kv8d", 3, nullptr, "full"},
+        {"run notes", "sand-over-clay.kv8d", 4, nullptr, nullptr},
+        {"t-z listing", "sand-over-clay.kv8d", 5, nullptr, "full"},
+        {"t-z curves folded into the plot data", "sand-over-clay.kv8d", 7, nullptr, "full"},
+        {"load-settlement working listing", "sand-over-clay.kv8d", -1, "TZDATA.DAT", "TZDATA.DAT"},
+        {"design chart data", "design-charts-lrfd.kv8d", -1, "CHART.DAT", "CHART.DAT"},
+    };
+    for (const Case& c : cases) {
+        RunFolder folder;
+        folder.useProject(exampleProject(c.project));
+        folder.writeNames();
+        if (c.namesLine >= 0)
+            folder.setNamesLine(static_cast<std::size_t>(c.namesLine), "/dev/full");
+        if (c.workingFile)
+            fs::create_symlink("/dev/full", folder.path() / c.workingFile);
+        EXPECT_EQ(runIn(folder), ResultCode::WriteFailed) << c.what;
+        if (!c.named)
+            continue;
+        const std::string notes = readFile(folder.file(".kv8r"));
+        EXPECT_TRUE(contains(notes, std::string("     THE FILE ") + c.named +
+                                        " CANNOT BE WRITTEN: " + std::strerror(ENOSPC)))
+            << c.what << "\n" << notes;
+        EXPECT_TRUE(contains(notes, "THE RUN WAS STOPPED")) << c.what;
+    }
 }
 
 TEST(Run, VersionTextIsCutOrPaddedToTwelveCharacters) {

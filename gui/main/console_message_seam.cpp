@@ -2,10 +2,12 @@
 
 #include <QTextStream>
 
-TConsoleMessageSeam::TConsoleMessageSeam() : fReplaced(installMessageSeam(this)) {}
+TConsoleMessageSeam::TConsoleMessageSeam()
+    : fReplacedMessages(installMessageSeam(this)), fReplacedFileDialogs(InstallFileDialogSeam(this)) {}
 
 TConsoleMessageSeam::~TConsoleMessageSeam() {
-    installMessageSeam(fReplaced);
+    InstallFileDialogSeam(fReplacedFileDialogs);
+    installMessageSeam(fReplacedMessages);
 }
 
 QMessageBox::StandardButton TConsoleMessageSeam::showMessage(QWidget*, TMessageKind,
@@ -13,7 +15,23 @@ QMessageBox::StandardButton TConsoleMessageSeam::showMessage(QWidget*, TMessageK
                                                              const QString& text,
                                                              QMessageBox::StandardButtons) {
     QTextStream(stdout) << title << ": " << text << Qt::endl;
+    ++fMessages;
     if (!text.startsWith(QLatin1String("Computations are completed.\n")))
         fTrouble = true;
     return QMessageBox::Ok;
+}
+
+void TConsoleMessageSeam::writeQuestion(const QString& title) {
+    QTextStream(stdout) << title << ": no file can be chosen in an unattended run" << Qt::endl;
+    fTrouble = true;
+}
+
+TOpenAnswer TConsoleMessageSeam::GetOpenFileName(QWidget*, const TOpenRequest& request) {
+    writeQuestion(request.title);
+    return {};
+}
+
+QString TConsoleMessageSeam::GetSaveFileName(QWidget*, const TSaveRequest& request) {
+    writeQuestion(request.title);
+    return {};
 }

@@ -14,11 +14,26 @@ namespace {
 
 const char* const kCheckOutput = "\nPlease, check output file for results or error messages.";
 
-QString completionMessage(int resultCode) {
-    return QString::fromLatin1(resultCode == 0
+// The run notes' own words, when they hold an error.
+QString notesSay(const TRunOutcome& outcome) {
+    return outcome.firstError.isEmpty() ? QString()
+                                        : QStringLiteral("\nThe run notes say: ") + outcome.firstError;
+}
+
+QString completionMessage(const TRunOutcome& outcome) {
+    return QString::fromLatin1(outcome.resultCode == 0
                                    ? "Computations are completed."
                                    : "Computations are completed, but there may be errors.") +
-           QString::fromLatin1(kCheckOutput);
+           notesSay(outcome) + QString::fromLatin1(kCheckOutput);
+}
+
+// A run whose results did not replace the previous ones.
+QString incompleteMessage(const TRunOutcome& outcome) {
+    const QString cause = outcome.firstError.isEmpty() ? TRunSequence::describeResult(outcome.resultCode)
+                                                       : outcome.firstError;
+    return QStringLiteral("The analysis could not be completed: %1\n"
+                          "The results of the previous run are kept.")
+        .arg(cause);
 }
 
 } // namespace
@@ -42,11 +57,14 @@ void TMainForm::RunAnalysisClick() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const TRunOutcome outcome = fRunSequence.run(projectFile);
     QApplication::restoreOverrideCursor();
-    if (outcome.status == TRunOutcome::Status::Completed) {
+    if (outcome.status == TRunOutcome::Status::Completed && outcome.resultsReplaced) {
         showMessage(this, TMessageKind::Information, QStringLiteral("Information"),
-                    completionMessage(outcome.resultCode));
+                    completionMessage(outcome));
         LoadResults(true);
         CloseChildWindows();
+    } else if (outcome.status == TRunOutcome::Status::Completed) {
+        // The windows keep showing the previous results, which are still on disk.
+        showMessage(this, TMessageKind::Error, QStringLiteral("Error"), incompleteMessage(outcome));
     } else {
         showMessage(this, TMessageKind::Error, QStringLiteral("Error"), outcome.message);
     }

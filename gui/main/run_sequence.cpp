@@ -1,15 +1,27 @@
 #include "run_sequence.h"
 
+#include "private_run_folder.h"
+#include "run_notes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cstdint>
+#include <mutex>
 
 namespace {
 
-const char* const kNamesFile = "names.dat";
-const char* const kTzDiameterFile = "TZDIAM.DAT";
+// Files an earlier run, of this or an older version, may have left in the
+// project's folder when it was interrupted.
+const char* const kLeftovers[] = {"names.dat", "TZDIAM.DAT"};
+
+// The engine's working state and the current directory belong to the
+// process: one engine call at a time.
+std::mutex& engineCallLock() {
+    static std::mutex lock;
+    return lock;
+}
 
 QString withExtension(const QString& projectFile, const char* extension) {
     const QFileInfo info(projectFile);
@@ -35,8 +47,18 @@ TRunFiles TRunFiles::forProject(const QString& projectFile) {
     return f;
 }
 
+QStringList TRunFiles::ControlPaths() const {
+    return {project, report, plot, notes, tzListing, qwListing, tzCurves, qwCurves, loadDistribution};
+}
+
+QStringList TRunFiles::Results() const { return {report, notes, tzListing, plot}; }
+
+QStringList TRunFiles::Scratch() const { return {qwListing, tzCurves, qwCurves, loadDistribution}; }
+
 TRunSequence::TRunSequence(QString engineFolder, QString version)
     : fEngineFolder(std::move(engineFolder)), fVersion(std::move(version)) {}
+
+TRunSequence::~TRunSequence() = default;
 
 QString TRunSequence::engineFileName() { return QStringLiteral("libQarvo2017_DLL.so"); }
 
@@ -47,47 +69,49 @@ QString TRunSequence::describeResult(int resultCode) {
     case 2: return QStringLiteral("a t-z curve depth lies beyond the soil profile");
     case 3: return QStringLiteral("the run failed inside the engine");
     case 4: return QStringLiteral("the shaft tip lies beyond the soil profile");
-    case 5: return QStringLiteral("the run's control file or one of its files could not be used");
+    case 5: return QStringLiteral("a file of the run could not be read, opened or written");
     case 6: return QStringLiteral("the project data file could not be read");
     case 7: return QStringLiteral("no depth of the soil profile reaches the design load");
     default: return QStringLiteral("unknown result");
     }
 }
 
+bool TRunSequence::keepsResults(int resultCode) {
+    return resultCode == 0 || resultCode == 2 || resultCode == 4 || resultCode == 7;
+}
+
 TRunOutcome TRunSequence::run(const QString& projectFile) {
     TRunOutcome outcome;
     outcome.files = TRunFiles::forProject(QFileInfo(projectFile).absoluteFilePath());
     if (fLibrary) {
-        // A run is in progress: its names.dat and scratch files stay untouched.
         outcome.status = TRunOutcome::Status::AlreadyRunning;
         outcome.message = QStringLiteral("Attempt to reinitialize DLL");
         return outcome;
     }
-    QDir::setCurrent(QFileInfo(outcome.files.project).absolutePath());
-    writeNamesFile(outcome.files);
-    callEngine(outcome);
-    if (outcome.status == TRunOutcome::Status::Completed)
-        removeScratchFiles(outcome.files);
+    TPrivateRunFolder folder(outcome.files);
+    if (const QString refusal = folder.Prepare(fVersion); !refusal.isEmpty()) {
+        outcome.status = TRunOutcome::Status::Refused;
+        outcome.message = refusal;
+        return outcome;
+    }
+    callEngine(outcome, folder.Path());
     fLibrary.reset();
-    QFile::remove(QLatin1String(kNamesFile));
+    if (outcome.status != TRunOutcome::Status::Completed)
+        return outcome;
+    outcome.firstError = FirstRunError(folder.Files().notes);
+    if (!keepsResults(outcome.resultCode))
+        return outcome;
+    if (const QString problem = folder.PlaceResults(); !problem.isEmpty()) {
+        outcome.status = TRunOutcome::Status::ResultsNotPlaced;
+        outcome.message = problem;
+        return outcome;
+    }
+    outcome.resultsReplaced = true;
+    removeLeftovers(outcome.files);
     return outcome;
 }
 
-bool TRunSequence::writeNamesFile(const TRunFiles& files) const {
-    QFile out{QString::fromLatin1(kNamesFile)};
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const QStringList paths = {files.project,   files.report,   files.plot,
-                               files.notes,     files.tzListing, files.qwListing,
-                               files.tzCurves,  files.qwCurves, files.loadDistribution};
-    bool written = out.write(fVersion.toLatin1() + "\r\n") >= 0;
-    for (const QString& path : paths)
-        written = out.write(QFile::encodeName(path) + "\r\n") >= 0 && written;
-    out.close();  // closed also when writing failed
-    return written;
-}
-
-void TRunSequence::callEngine(TRunOutcome& outcome) {
+void TRunSequence::callEngine(TRunOutcome& outcome, const QString& workingFolder) {
     using Entry = std::int32_t (*)(std::int32_t);
     Entry entry = nullptr;
     fLibrary = std::make_unique<TDynamicLibrary>(QDir(fEngineFolder).filePath(engineFileName()));
@@ -98,16 +122,25 @@ void TRunSequence::callEngine(TRunOutcome& outcome) {
         entry = nullptr;
     }
     if (!entry) {
-        fLibrary.reset();
         outcome.status = TRunOutcome::Status::EngineUnavailable;
         outcome.message = QStringLiteral("Attempt to initialize DLL failed");
         return;
     }
+    const std::lock_guard<std::mutex> oneAtATime(engineCallLock());
+    const QString previous = QDir::currentPath();
+    if (!QDir::setCurrent(workingFolder)) {
+        outcome.status = TRunOutcome::Status::Refused;
+        outcome.message = QStringLiteral("The run's working folder %1 cannot be entered").arg(workingFolder);
+        return;
+    }
     outcome.resultCode = entry(kRunRequest);
+    QDir::setCurrent(previous);
 }
 
-void TRunSequence::removeScratchFiles(const TRunFiles& files) {
-    QFile::remove(QLatin1String(kTzDiameterFile));
-    for (const QString& scratch : {files.qwListing, files.tzCurves, files.qwCurves, files.loadDistribution})
+void TRunSequence::removeLeftovers(const TRunFiles& files) {
+    const QDir folder = QFileInfo(files.project).dir();
+    for (const char* name : kLeftovers)
+        QFile::remove(folder.filePath(QLatin1String(name)));
+    for (const QString& scratch : files.Scratch())
         QFile::remove(scratch);
 }

@@ -43,6 +43,7 @@ struct CaseRun {
         LoadSettlementFollowUp followUp(project, run);
         const entry::ResultCode code = followUp.afterCase(shaft);
         followUp.afterLastCase();
+        followUp.writeLastWorkingListing();
         for (entry::OutputFile* f :
              {&run.report, &run.plot, &run.notes, &run.tzListing, &run.qwListing, &run.tzCurves,
               &run.qwCurves, &run.loadDistribution})

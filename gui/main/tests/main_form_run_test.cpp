@@ -153,3 +153,29 @@ TEST_F(RunCommandTest, AProjectThatCannotBeSavedIsNotRun) {
     EXPECT_EQ(MessageTexts(), QStringList{"An error occured during saving"});
     EXPECT_FALSE(QFile::exists(InFolder("pier.kv8o")));
 }
+
+TEST_F(RunCommandTest, ARunEndingOnAnEngineErrorQuotesItAndKeepsThePreviousResults) {
+    const QString project = CopyExample(kExample, "pier.kv8d");
+    TMainForm& form = ShowForm({project});
+    form.RunAnalysisClick();
+    ASSERT_TRUE(form.ShowOutput);
+    QFile report(InFolder("pier.kv8o"));
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    const QByteArray previousReport = report.readAll();
+    report.close();
+    fMessages.clear();
+
+    form.Project().DSTART = 0;
+    form.SetDataChanged(true);
+    form.RunAnalysisClick();
+    ASSERT_EQ(fMessages.messages().size(), 1) << MessageTexts().join("|").toStdString();
+    EXPECT_EQ(fMessages.messages().first().kind, TMessageKind::Error);
+    EXPECT_EQ(MessageTexts().first(),
+              "The analysis could not be completed: THE INPUT DATA FILE CANNOT BE READ AT LINE 4, "
+              "ITEM 1: the minimum shaft diameter DSTART is 0; it must be from 0.001 to 50 ft "
+              "THE ANALYSIS WAS NOT PERFORMED.\nThe results of the previous run are kept.");
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    EXPECT_EQ(report.readAll(), previousReport);
+    EXPECT_TRUE(form.ShowOutput) << "the graphs of the previous results stay available";
+    EXPECT_EQ(QDir::currentPath(), fFolder.path());
+}

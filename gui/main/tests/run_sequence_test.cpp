@@ -1,4 +1,5 @@
 #include "run_folder.h"
+#include "run_notes.h"
 #include "run_sequence.h"
 
 #include <QDir>
@@ -108,4 +109,69 @@ TEST(RunnerProgram, RunsProjectsAndReportsEachResult) {
     runner.start(QARVO_QARVO_PROGRAM, {"run", "shaft.kv8d"});
     ASSERT_TRUE(runner.waitForFinished(30000));
     EXPECT_EQ(runner.exitCode(), 0);
+}
+
+TEST(RunNotes, TheFirstErrorIsQuotedInTheEnginesOwnWords) {
+    const QString banner = "     *********************ERROR**********************";
+    const struct {
+        const char* what;
+        QStringList lines;
+        QString error;
+    } cases[] = {
+        {"an error block up to the empty line",
+         {"", banner, "     THE INPUT DATA FILE CANNOT BE READ AT LINE 4, ITEM 1:", "     the value is 0",
+          "     THE ANALYSIS WAS NOT PERFORMED.", "", "     ERROR: later"},
+         "THE INPUT DATA FILE CANNOT BE READ AT LINE 4, ITEM 1: the value is 0 THE ANALYSIS WAS NOT PERFORMED."},
+        {"a one-line error", {"     CASE 1", "     ERROR: THE FILE x.kv8p CANNOT BE OPENED."}, "THE FILE x.kv8p CANNOT BE OPENED."},
+        {"a shallow profile", {"   *********** NEED ANOTHER SOIL LAYER ************"}, "NEED ANOTHER SOIL LAYER"},
+        {"an error after a warning",
+         {"     *********************WARNING**********************", "     PLEASE PROVIDE THE SOIL DEPTH", "",
+          banner, "     PLEASE INPUT THE TOTAL UNIT WEIGHT", banner},
+         "PLEASE INPUT THE TOTAL UNIT WEIGHT"},
+        {"a banner at the end", {banner}, "ERROR"},
+        {"warnings only", {"     WARNING: ONLY THE FIRST 20 DIAMETERS ARE ANALYZED."}, ""},
+        {"no notes", {}, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FirstRunError(c.lines).toStdString(), c.error.toStdString()) << c.what;
+    EXPECT_TRUE(FirstRunError(QStringLiteral("/nonexistent/shaft.kv8r")).isEmpty());
+}
+
+TEST(RunSequence, AProjectPathTheControlFileCannotCarryIsRefusedBeforeAnythingIsWritten) {
+    const struct {
+        const char* what;
+        QString fileName;
+    } cases[] = {
+        {"a name longer than the engine's paths", QString(240, 'n') + ".kv8d"},
+        {"a line break in the name", "two\nlines.kv8d"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir folder;
+        const QString project = QDir(folder.path()).filePath(c.fileName);
+        QFile::copy(QString::fromStdString(exampleProject("sand-over-clay.kv8d").string()), project);
+        ASSERT_TRUE(QFile::exists(project)) << c.what;
+        TRunSequence sequence(QARVO_ENGINE_FOLDER, QARVO_VERSION_TEXT);
+        const TRunOutcome outcome = sequence.run(project);
+        EXPECT_EQ(outcome.status, TRunOutcome::Status::Refused) << c.what;
+        EXPECT_FALSE(outcome.message.isEmpty()) << c.what;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{c.fileName})
+            << c.what;
+    }
+}
+
+TEST(RunSequence, ARunLeavesTheCurrentDirectoryAsItFoundIt) {
+    QTemporaryDir projectFolder, elsewhere;
+    const QString project = QDir(projectFolder.path()).filePath("shaft.kv8d");
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(exampleProject("sand-over-clay.kv8d").string()), project));
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    TRunSequence sequence(QARVO_ENGINE_FOLDER, QARVO_VERSION_TEXT);
+    const TRunOutcome outcome = sequence.run(project);
+    const QString after = QDir::currentPath();
+    QDir::setCurrent(previous);
+    EXPECT_EQ(outcome.status, TRunOutcome::Status::Completed);
+    EXPECT_TRUE(outcome.resultsReplaced);
+    EXPECT_EQ(after, elsewhere.path());
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty()) << "nothing of the run lands in the current directory";
 }
