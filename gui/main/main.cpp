@@ -27,6 +27,12 @@ enum RunAndExitStatus {
 };
 
 int runAndExit(QApplication& application, TMainForm& window, const TConsoleMessageSeam& messages) {
+    // A project read only in part is held unnamed and is not run.
+    if (const QString& incomplete = window.Project().ReadIncompletelyFrom; !incomplete.isEmpty()) {
+        QTextStream(stderr) << "qarvo2017: " << incomplete << " could not be read; it was not run"
+                            << Qt::endl;
+        return kProjectUnreadable;
+    }
     const QString project = window.Project().FileName;
     if (window.Project().IsUnnamed() ||
         QFileInfo(project).suffix().compare(QLatin1String("kv8d"), Qt::CaseInsensitive) != 0) {
@@ -34,9 +40,8 @@ int runAndExit(QApplication& application, TMainForm& window, const TConsoleMessa
                             << Qt::endl;
         return kNoProject;
     }
-    // A project read only in part is not saved over the file by a run.
     if (messages.MessageCount() > 0) {
-        QTextStream(stderr) << "qarvo2017: " << project << " could not be read; it was not run"
+        QTextStream(stderr) << "qarvo2017: " << project << " could not be opened; it was not run"
                             << Qt::endl;
         return kProjectUnreadable;
     }
