@@ -28,7 +28,7 @@ int runCommand(const QStringList& arguments) {
         return 2;
     }
     const QString startFolder = QDir::currentPath();
-    TRunSequence sequence(QCoreApplication::applicationDirPath(), QStringLiteral(QARVO_VERSION_TEXT));
+    TRunSequence sequence(EngineFolder(QCoreApplication::applicationDirPath()), QStringLiteral(QARVO_VERSION_TEXT));
     bool allNormal = true;
     for (const QString& argument : arguments) {
         // Every project is named relative to the folder the runner started in.

@@ -2,6 +2,7 @@
 // open; with --run-and-exit the project is run as the Run command does, the
 // messages and the window title are written to standard output instead of
 // being shown, and the program exits (status 0 only after a normal run).
+// --help and --version print without a display.
 #include "console_message_seam.h"
 #include "main_form.h"
 
@@ -11,9 +12,54 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstring>
+
 namespace {
 
 const QString kRunAndExit = QStringLiteral("--run-and-exit");
+
+constexpr const char* kUsage =
+    "usage: qarvo2017 [PROJECT[.kv8d]]\n"
+    "       qarvo2017 --run-and-exit PROJECT.kv8d\n"
+    "       qarvo2017 --help | --version\n"
+    "\n"
+    "The desktop program for the design of drilled shafts (bored piles) under\n"
+    "vertical load in layered soil and rock: edit a project in its dialogs and\n"
+    "tables, run the analysis, and read the report, the graphs, the elevation\n"
+    "drawing and the 3-D view of the results.\n"
+    "\n"
+    "  PROJECT         the project file to open; \".kv8d\" is added to a name\n"
+    "                  without an extension, and the older \".kvd\" layout is\n"
+    "                  read too. A name that does not exist starts a new project.\n"
+    "  --run-and-exit  open PROJECT, run it as Computation > Run Analysis does,\n"
+    "                  write the messages and the window title to standard\n"
+    "                  output instead of showing them, and exit: status 0 only\n"
+    "                  after a normal run (result 0). It needs a display (use\n"
+    "                  xvfb-run -a on a machine without one).\n"
+    "  --help          print this text and exit.\n"
+    "  --version       print the program's version and exit.\n"
+    "\n"
+    "The settings (text editor, last folder, recent files) are kept in\n"
+    "~/.config/Tessik/Qarvo.conf. The engine library is loaded from the\n"
+    "program's folder or from ../lib/qarvo beside it; the manuals are opened\n"
+    "from the program's folder or from ../share/doc/qarvo.\n"
+    "The command-line runner qarvo(1) runs projects without windows.\n";
+
+// --help and --version answer before any window system is touched.
+int printWithoutDisplay(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("qarvo2017 %s\n", QARVO_VERSION_TEXT);
+            return 0;
+        }
+    }
+    return -1;
+}
 
 int runAndExit(QApplication& application, TMainForm& window) {
     // Nobody is there to answer a file dialog.
@@ -39,6 +85,8 @@ int runAndExit(QApplication& application, TMainForm& window) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (const int status = printWithoutDisplay(argc, argv); status >= 0)
+        return status;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qarvo 2017"));
     QApplication::setOrganizationName(QStringLiteral("Tessik"));
