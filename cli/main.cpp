@@ -16,9 +16,10 @@ const std::array kCommands = {
             "\n"
             "Runs the analysis on each project as the GUI's Run command does: writes\n"
             "names.dat in the project's folder, calls the engine (beside this program,\n"
-            "or installed in ../lib/qarvo), and removes the scratch files afterwards. The report (.kv8o),\n"
-            "run notes (.kv8r), plot data (.kv8p) and t-z listing (.kv8z) stay beside\n"
-            "the project. Prints one line per project with the engine's result code.\n"
+            "or installed in ../lib/qarvo), and removes the scratch files afterwards.\n"
+            "The report (.kv8o), run notes (.kv8r), plot data (.kv8p) and t-z listing\n"
+            "(.kv8z) stay beside the project. Prints one line per project with the\n"
+            "engine's result code.\n"
             "The exit status is 0 only when every run finished normally.\n",
             runCommand, nullptr},
     Command{"check", "read project files and report whether they can be opened",

@@ -1,3 +1,4 @@
+cmake_policy(SET CMP0057 NEW)
 # Draws the manuals' figures with the programs themselves: copies the
 # examples into a work folder, runs them with `qarvo run`, then draws graphs
 # with `qarvo plot` and elevation drawings with `qarvo draw`. Any failure

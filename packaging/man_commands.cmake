@@ -1,3 +1,4 @@
+cmake_policy(SET CMP0057 NEW)
 # Writes the help2man include file of qarvo(1): a COMMANDS section with the
 # usage of every subcommand, as `qarvo help COMMAND` prints it, and the
 # sections that --help has no room for.

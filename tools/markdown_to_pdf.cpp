@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -19,6 +20,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextStream>
+#include <QTextTable>
 
 #include <vector>
 
@@ -54,13 +56,17 @@ bool parse(const QStringList& args, Options& o) {
 
 // Loads every image the text names into the document, scaled to fit the
 // text width; returns the names that could not be found.
-QStringList loadFigures(QTextDocument& doc, const QString& markdown, const Options& o, double textWidth) {
+QStringList loadFigures(QTextDocument& doc, const QString& markdown, const Options& o, double textWidth,
+                        double pageHeight) {
     QStringList missing;
     QStringList folders{QFileInfo(o.input).absolutePath()};
     folders << o.figureFolders;
-    static const QRegularExpression image(QStringLiteral(R"(!\[[^\]]*\]\(([^)\s]+)\))"));
+    static const QRegularExpression image(QStringLiteral(R"(!\[([^\]]*)\]\(([^)\s]+)\))"));
+    QHash<QString, QString> captions;
     for (auto it = image.globalMatch(markdown); it.hasNext();) {
-        const QString name = it.next().captured(1);
+        const QRegularExpressionMatch match = it.next();
+        const QString name = match.captured(2);
+        captions.insert(name, match.captured(1));
         QImage picture;
         for (const QString& folder : folders)
             if (picture.load(QDir(folder).filePath(name)))
@@ -71,8 +77,10 @@ QStringList loadFigures(QTextDocument& doc, const QString& markdown, const Optio
         }
         doc.addResource(QTextDocument::ImageResource, QUrl(name), picture);
     }
-    // The importer leaves the images at their pixel size: fit them to the
-    // text width (at most 85 % of it), keeping the proportions.
+    // The importer leaves the images at their pixel size: fit them to 85 %
+    // of the text width and at most 55 % of the page height, keeping the
+    // proportions. Image sizes count in pixels at 96 dpi, as tab positions.
+    std::vector<QTextBlock> figureBlocks;
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
         for (auto frag = block.begin(); !frag.atEnd(); ++frag) {
             const QTextFragment f = frag.fragment();
@@ -82,7 +90,11 @@ QStringList loadFigures(QTextDocument& doc, const QString& markdown, const Optio
             const QImage picture = doc.resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>();
             if (picture.isNull())
                 continue;
-            const double width = textWidth * 0.85;
+            const double toLayout = 96.0 / kResolution;
+            double width = textWidth * 0.85 * toLayout;
+            const double tallest = pageHeight * 0.55 * toLayout;
+            if (width * picture.height() / picture.width() > tallest)
+                width = tallest * picture.width() / picture.height();
             format.setWidth(width);
             format.setHeight(width * picture.height() / picture.width());
             QTextCursor cursor(&doc);
@@ -90,12 +102,25 @@ QStringList loadFigures(QTextDocument& doc, const QString& markdown, const Optio
             cursor.setPosition(f.position() + f.length(), QTextCursor::KeepAnchor);
             cursor.setCharFormat(format);
         }
-        if (block.text().trimmed() == QChar(QChar::ObjectReplacementCharacter)) {
-            QTextCursor cursor(block);
-            QTextBlockFormat centred = block.blockFormat();
-            centred.setAlignment(Qt::AlignHCenter);
-            cursor.setBlockFormat(centred);
-        }
+        if (block.text().trimmed() == QChar(QChar::ObjectReplacementCharacter))
+            figureBlocks.push_back(block);
+    }
+    // A figure stands centred, with its numbered caption (the image's text)
+    // below it.
+    int number = 0;
+    for (const QTextBlock& block : figureBlocks) {
+        QTextCursor cursor(block);
+        QTextBlockFormat centred = block.blockFormat();
+        centred.setAlignment(Qt::AlignHCenter);
+        cursor.setBlockFormat(centred);
+        const QTextImageFormat format = block.begin().fragment().charFormat().toImageFormat();
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        QTextBlockFormat caption = centred;
+        caption.setBottomMargin(textWidth / 50);
+        QTextCharFormat italic;
+        italic.setFontItalic(true);
+        cursor.insertBlock(caption, italic);
+        cursor.insertText(QStringLiteral("Figure %1. %2").arg(++number).arg(captions.value(format.name())), italic);
     }
     return missing;
 }
@@ -112,6 +137,22 @@ std::vector<Heading> headings(const QTextDocument& doc) {
         if (const int level = block.blockFormat().headingLevel(); level >= 1 && level <= 2)
             list.push_back({level, block.text(), block});
     return list;
+}
+
+// Tables get single ruled borders and some room in their cells.
+void collapseTableBorders(QTextDocument& doc) {
+    for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table)
+            continue;
+        QTextTableFormat format = table->format();
+        format.setBorderCollapse(true);
+        format.setBorder(1);
+        format.setBorderBrush(Qt::gray);
+        format.setCellPadding(8);
+        format.setCellSpacing(0);
+        table->setFormat(format);
+    }
 }
 
 // Chapters (level-1 headings after the title) start on a new page.
@@ -155,7 +196,10 @@ void insertContents(QTextDocument& doc, double textWidth) {
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
     QTextBlockFormat entry;
-    entry.setTabPositions({QTextOption::Tab(textWidth, QTextOption::RightTab)});
+    // Tab positions count in pixels at 96 dpi, scaled to the device by the
+    // layout; a right tab at the very edge would wrap the number onto a line
+    // of its own.
+    entry.setTabPositions({QTextOption::Tab(textWidth * 0.97 * 96.0 / kResolution, QTextOption::RightTab)});
     QTextCharFormat plain;
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
@@ -168,17 +212,15 @@ void insertContents(QTextDocument& doc, double textWidth) {
     cursor.insertText(QStringLiteral("Contents"), title);
     std::vector<int> numberPositions;
     for (const Heading& h : list) {
+        // Sections are set in by blanks: an indent would move the tab stop.
         QTextBlockFormat f = entry;
-        f.setIndent(h.level - 1);
         f.setTopMargin(h.level == 1 ? textWidth / 80 : 0);
         cursor.insertBlock(f, plain);
-        cursor.insertText(h.text + QLatin1Char('\t'), h.level == 1 ? bold : plain);
+        const QString inset = h.level == 1 ? QString() : QStringLiteral("      ");
+        cursor.insertText(inset + h.text + QLatin1Char('\t'), h.level == 1 ? bold : plain);
         numberPositions.push_back(cursor.position());
         cursor.insertText(QStringLiteral("000"), h.level == 1 ? bold : plain);
     }
-    QTextBlockFormat afterwards;
-    afterwards.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysAfter);
-    cursor.mergeBlockFormat(afterwards);
     // Later entries move as earlier numbers change length: write from the end.
     for (std::size_t i = list.size(); i-- > 0;) {
         QTextCursor number(&doc);
@@ -229,12 +271,13 @@ int main(int argc, char* argv[]) {
         doc.setDocumentMargin(0);
         doc.setPageSize(QSizeF(paper.width(), paper.height() - footer));
         doc.setMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);
-        const QStringList missing = loadFigures(doc, markdown, o, paper.width());
+        const QStringList missing = loadFigures(doc, markdown, o, paper.width(), paper.height());
         if (!missing.isEmpty()) {
             err << o.input << ": figure not found: " << missing.join(QStringLiteral(", ")) << "\n";
             QFile::remove(partial);
             return 1;
         }
+        collapseTableBorders(doc);
         breakBeforeChapters(doc);
         insertContents(doc, paper.width());
 
@@ -253,7 +296,8 @@ int main(int argc, char* argv[]) {
             painter.save();
             painter.translate(0, -page * pageHeight);
             QAbstractTextDocumentLayout::PaintContext context;
-            context.clip = QRectF(0, page * pageHeight, paper.width(), pageHeight);
+            // A line that starts a hair above the page's end belongs to the next page.
+            context.clip = QRectF(0, page * pageHeight, paper.width(), pageHeight - 2);
             painter.setClipRect(context.clip);
             doc.documentLayout()->draw(&painter, context);
             painter.restore();

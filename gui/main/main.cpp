@@ -20,9 +20,9 @@ namespace {
 const QString kRunAndExit = QStringLiteral("--run-and-exit");
 
 constexpr const char* kUsage =
-    "usage: qarvo2017 [PROJECT[.kv8d]]\n"
-    "       qarvo2017 --run-and-exit PROJECT.kv8d\n"
-    "       qarvo2017 --help | --version\n"
+    "Usage: qarvo2017 [PROJECT[.kv8d]]\n"
+    "  or:  qarvo2017 --run-and-exit PROJECT.kv8d\n"
+    "  or:  qarvo2017 --help | --version\n"
     "\n"
     "The desktop program for the design of drilled shafts (bored piles) under\n"
     "vertical load in layered soil and rock: edit a project in its dialogs and\n"

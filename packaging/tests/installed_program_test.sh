@@ -59,6 +59,6 @@ grep -q '^Information: Computations are completed\.$' "$work/gui.txt" || fail "n
 grep -q 'QARVO, Version 2017.8.8' "$name.kv8o" || fail "no report from the desktop program"
 
 # --help and --version need no display.
-env -i PATH=/usr/bin:/bin "$root/bin/qarvo2017" --help | grep -q '^usage: qarvo2017' || fail "qarvo2017 --help"
+env -i PATH=/usr/bin:/bin "$root/bin/qarvo2017" --help | grep -q '^Usage: qarvo2017' || fail "qarvo2017 --help"
 env -i PATH=/usr/bin:/bin "$root/bin/qarvo2017" --version | grep -qx 'qarvo2017 2017.8.8' || fail "qarvo2017 --version"
 echo PASS
