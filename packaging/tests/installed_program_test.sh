@@ -48,7 +48,7 @@ env -i PATH=/usr/bin:/bin HOME="$work/home" "$root/bin/qarvo" run "$name.kv8d" >
 cat "$work/run.txt"
 grep -q "^$name.kv8d: result 0, " "$work/run.txt" || fail "installed qarvo run did not finish normally"
 [ -s "$name.kv8o" ] || fail "no report"
-rm -f "$name".kv8?
+rm -f "$name.kv8o" "$name.kv8r" "$name.kv8p" "$name.kv8z"
 
 # The desktop program, likewise, through its Run command.
 env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \

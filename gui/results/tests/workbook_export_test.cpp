@@ -168,9 +168,6 @@ TEST_F(Workbook, ChartShowsTheFirst255CurvesAndTheDataSheetAll) {
     EXPECT_EQ(occurrences(book.ChartXml("Plot_1"), "<c:ser>"), 2);
 }
 
-    void (*fHandler)(int);
-};
-
 TEST_F(Workbook, FailedWriteLeavesTheEarlierFileAndNoScraps) {
     const auto plot = makeGraph(QStringLiteral("plot"), 40, 200);
     {
