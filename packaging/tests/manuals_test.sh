@@ -11,11 +11,13 @@ trap 'rm -rf "$work"' EXIT
 check() { # PDF MARKDOWN
     pdf="$bin/$1" md="$docs/$2"
     [ -s "$pdf" ] || fail "$1 is missing"
-    pdftotext -layout "$pdf" "$work/text.txt" || fail "$1 cannot be read"
+    # The typeface sets fi, fl and ff as ligatures; read them as letters.
+    pdftotext -layout "$pdf" - | sed 's/ﬁ/fi/g; s/ﬂ/fl/g; s/ﬀ/ff/g; s/ﬃ/ffi/g; s/ﬄ/ffl/g' >"$work/text.txt" ||
+        fail "$1 cannot be read"
     pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
-    # Every chapter and section title of the text, once for the contents
-    # and once at its place.
-    grep -E '^#{1,2} ' "$md" | sed -E 's/^#+ //' | while IFS= read -r title; do
+    # Every chapter and section title of the text (the contents list them
+    # too), with Markdown emphasis removed.
+    grep -E '^#{1,2} ' "$md" | sed -E 's/^#+ //; s/[*`]//g' | while IFS= read -r title; do
         n=$(grep -cF -- "$title" "$work/text.txt" || true)
         [ "$n" -ge 1 ] || fail "$1: no section \"$title\""
     done
