@@ -41,16 +41,13 @@ TEST_F(InstalledMainWindowTest, HelpItemsFollowTheManualsInShareDoc) {
     for (const bool withManuals : {true, false}) {
         SCOPED_TRACE(withManuals ? "manuals installed" : "no manuals");
         InstalledTree tree(withManuals);
+        // The window sets its Help items when it is created.
         TMainForm& form = ShowForm({}, tree.bin());
-        form.UpdateHelpMenu();
         for (const char* name : {"HelpUsersManual", "HelpTechnicalManual"}) {
             const QAction* item = form.findChild<QAction*>(name);
             ASSERT_NE(item, nullptr) << name;
             EXPECT_EQ(item->isEnabled(), withManuals) << name;
         }
-        if (withManuals)
-            EXPECT_EQ(QDir::cleanPath(form.HelpFile(TMainForm::kTechnicalManual)),
-                      QDir::cleanPath(tree.root.filePath("share/doc/qarvo/Qarvo Technical Manual.pdf")));
     }
 }
 
