@@ -2,7 +2,7 @@
 EXAMPLE ?= examples/sand-over-clay.kv8d
 BIN := build/release/bin
 
-.PHONY: all deps build run test test-asan clean
+.PHONY: all deps build run test test-asan package install clean
 
 all: build
 
@@ -19,6 +19,16 @@ run: build
 
 test: build
 	@ctest --preset release -j2
+
+# The Debian package qarvo_<version>_amd64.deb, in build/release/.
+package: build
+	@cmake --build --preset release --target package
+	@ls -l build/release/qarvo_*_amd64.deb
+
+# Installs under PREFIX (default /usr/local): bin/, lib/qarvo/, share/.
+PREFIX ?= /usr/local
+install: build
+	@cmake --install build/release --prefix $(PREFIX)
 
 # The engine's tests and the fuzz targets under AddressSanitizer and UBSan.
 test-asan: deps

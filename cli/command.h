@@ -2,6 +2,10 @@
 // text and the function that carries it out.
 #pragma once
 
+// Where the subcommands find the engine: beside the program or in the
+// installed private library folder.
+#include "engine_location.h"
+
 #include <QStringList>
 
 class QCoreApplication;

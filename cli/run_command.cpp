@@ -38,7 +38,7 @@ int runCommand(const QStringList& arguments) {
     // instead of killing the runner halfway through a run.
     std::signal(SIGXFSZ, SIG_IGN);
     const QString startFolder = QDir::currentPath();
-    TRunSequence sequence(QCoreApplication::applicationDirPath(), QStringLiteral(QARVO_VERSION_TEXT));
+    TRunSequence sequence(EngineFolder(QCoreApplication::applicationDirPath()), QStringLiteral(QARVO_VERSION_TEXT));
     bool allNormal = true;
     for (const QString& argument : arguments) {
         // Every project is named relative to the folder the runner started in.

@@ -2,6 +2,7 @@
 // open; with --run-and-exit the project is run as the Run command does, the
 // messages and the window title are written to standard output instead of
 // being shown, and the program exits with a status that says what happened.
+// --help and --version print without a display.
 #include "console_message_seam.h"
 #include "main_form.h"
 
@@ -12,11 +13,57 @@
 #include <QTimer>
 
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
 
 const QString kRunAndExit = QStringLiteral("--run-and-exit");
+
+constexpr const char* kUsage =
+    "Usage: qarvo2017 [PROJECT[.kv8d]]\n"
+    "  or:  qarvo2017 --run-and-exit PROJECT.kv8d\n"
+    "  or:  qarvo2017 --help | --version\n"
+    "\n"
+    "The desktop program for the design of drilled shafts (bored piles) under\n"
+    "vertical load in layered soil and rock: edit a project in its dialogs and\n"
+    "tables, run the analysis, and read the report, the graphs, the elevation\n"
+    "drawing and the 3-D view of the results.\n"
+    "\n"
+    "  PROJECT         the project file to open; \".kv8d\" is added to a name\n"
+    "                  without an extension, and the older \".kvd\" layout is\n"
+    "                  read too. A name that does not exist starts a new project.\n"
+    "  --run-and-exit  open PROJECT, run it as Computation > Run Analysis does,\n"
+    "                  write the messages and the window title to standard\n"
+    "                  output instead of showing them, and exit: status 0 after\n"
+    "                  a normal run (result 0), 1 after any other outcome, 2\n"
+    "                  without an existing project, 3 when the project could not\n"
+    "                  be read (it is then not run). It needs a display (use\n"
+    "                  xvfb-run -a on a machine without one).\n"
+    "  --help          print this text and exit.\n"
+    "  --version       print the program's version and exit.\n"
+    "\n"
+    "The settings (text editor, last folder, recent files) are kept in\n"
+    "~/.config/Tessik/Qarvo.conf. The engine library is loaded from the\n"
+    "program's folder or from ../lib/qarvo beside it; the manuals are opened\n"
+    "from the program's folder or from ../share/doc/qarvo.\n"
+    "The command-line runner qarvo(1) runs projects without windows.\n";
+
+// --help and --version answer before any window system is touched.
+int printWithoutDisplay(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("qarvo2017 %s\n", QARVO_VERSION_TEXT);
+            return 0;
+        }
+    }
+    return -1;
+}
 
 // Exit statuses of an unattended run.
 enum RunAndExitStatus {
@@ -59,6 +106,8 @@ int runAndExit(QApplication& application, TMainForm& window, const TConsoleMessa
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (const int status = printWithoutDisplay(argc, argv); status >= 0)
+        return status;
     // A file-size limit makes a write fail, which a run reports, instead of
     // killing the program halfway through a run.
     std::signal(SIGXFSZ, SIG_IGN);

@@ -1,5 +1,6 @@
 #include "main_form.h"
 
+#include "engine_location.h"
 #include "main_actions.h"
 #include "main_settings.h"
 #include "project_display_name.h"
@@ -34,7 +35,7 @@ QString droppedFile(const QMimeData* data) {
 TMainForm::TMainForm(QString programFolder, QStringList commandLine, QWidget* parent)
     : QMainWindow(parent), fProgramFolder(std::move(programFolder)),
       fCommandLine(std::move(commandLine)), fProject(std::make_unique<TProgramData>(fTables)),
-      fRunSequence(fProgramFolder, QStringLiteral(QARVO_VERSION_TEXT)) {
+      fRunSequence(EngineFolder(fProgramFolder), QStringLiteral(QARVO_VERSION_TEXT)) {
     createMdiArea();
     fActions = new TMainActions(*this);
     connectFileCommands();

@@ -33,7 +33,8 @@ class TMainForm : public QMainWindow {
     Q_OBJECT
 
 public:
-    // `programFolder` holds the engine library and the help files;
+    // `programFolder` is the program's own folder: the engine library and the
+    // manuals lie beside it or in the installed layout (engine_location.h);
     // `commandLine` the program's arguments after its name.
     explicit TMainForm(QString programFolder, QStringList commandLine = {},
                        QWidget* parent = nullptr);
@@ -149,7 +150,7 @@ private:
     void OpenHelpFile(const char* name);
     static constexpr const char* kHelpContents = "Qarvo_2017.chm";
     static constexpr const char* kUsersManual = "Qarvo 2017 Users Manual.pdf";
-    static constexpr const char* kTechnicalManual = "QarvoTechnicalManual.bat";
+    static constexpr const char* kTechnicalManual = "Qarvo Technical Manual.pdf";
     bool IsPluggedIn(const QAction* action) const { return fPluggedIn.contains(action); }
     void OpenUpdateCheck();
     TRunFiles RunFiles() const;

@@ -2,6 +2,7 @@
 // commands, the Window menu, the text editor and the help files.
 #include "main_form.h"
 
+#include "engine_location.h"
 #include "main_actions.h"
 #include "message_seam.h"
 
@@ -111,7 +112,7 @@ void TMainForm::OpenInEditor(const QString& file) {
 }
 
 QString TMainForm::HelpFile(const char* name) const {
-    return QDir(fProgramFolder).filePath(QString::fromUtf8(name));
+    return HelpFilePath(fProgramFolder, QString::fromUtf8(name));
 }
 
 void TMainForm::OpenHelpFile(const char* name) {
