@@ -6,26 +6,43 @@
 
 using namespace qarvo::input;
 
-TEST(DataFileReader, RecordsMayContinueOverLinesAndUseCommas) {
-    DataFileReader r("Title line\r\n1, 2\r\n 3.5 \r\n4 5 ignored rest\r\n6\r\n");
+TEST(DataFileReader, RecordsMayContinueOverLinesButHoldNothingAfterTheirLastValue) {
+    DataFileReader r("Title line\r\n1 2\r\n 3.5 \r\n4 5\r\n6\r\n\r\n");
     EXPECT_EQ(r.readLine("title"), "Title line");
     r.beginRecord();
     EXPECT_EQ(r.readInt("a"), 1);
     EXPECT_EQ(r.readInt("b"), 2);
     EXPECT_DOUBLE_EQ(r.readReal("c"), 3.5);
     EXPECT_EQ(r.readInt("d"), 4);
-    r.beginRecord();  // "5 ignored rest" is skipped with the end of the record
-    EXPECT_EQ(r.readInt("e"), 6);
+    EXPECT_EQ(r.valuesOnCurrentLine(), 2);
+    try {
+        r.beginRecord();
+        ADD_FAILURE() << "the value 5 after the record was passed over";
+    } catch (const DataFileError& e) {
+        EXPECT_EQ(e.line(), 4);
+        EXPECT_EQ(e.item(), 2);
+        EXPECT_NE(std::string(e.what()).find("after the last value of the record"), std::string::npos);
+    }
 }
 
-TEST(DataFileReader, AcceptsFortranNumberForms) {
-    DataFileReader r("1E-5 +3 1.5D3 .25 1.2345679E8\n");
-    r.beginRecord();
-    EXPECT_DOUBLE_EQ(r.readReal("a"), 1e-5);
-    EXPECT_DOUBLE_EQ(r.readReal("b"), 3.0);
-    EXPECT_DOUBLE_EQ(r.readReal("c"), 1500.0);
-    EXPECT_DOUBLE_EQ(r.readReal("d"), 0.25);
-    EXPECT_DOUBLE_EQ(r.readReal("e"), 123456790.0);
+TEST(DataFileReader, NothingMayFollowTheLastRecord) {
+    DataFileReader ends("T\n1\n\n  \n");
+    ends.readLine("title");
+    ends.beginRecord();
+    ends.readInt("a");
+    EXPECT_NO_THROW(ends.endOfProject());
+
+    DataFileReader more("T\n1\n\n2 \n");
+    more.readLine("title");
+    more.beginRecord();
+    more.readInt("a");
+    try {
+        more.endOfProject();
+        ADD_FAILURE() << "a value after the project was passed over";
+    } catch (const DataFileError& e) {
+        EXPECT_EQ(e.line(), 4);
+        EXPECT_NE(std::string(e.what()).find("after the end of the project"), std::string::npos);
+    }
 }
 
 TEST(DataFileReader, ErrorsNameLineAndItem) {
@@ -41,6 +58,10 @@ TEST(DataFileReader, ErrorsNameLineAndItem) {
         {"1 2\n3 2.5\n", true, 2, 2, "an integer was expected for the value but \"2.5\" was found"},
         {"1 2\n3\n", false, 3, 1, "the file ends before the value"},
         {"1 2 3 nan\n", false, 1, 4, "a number was expected"},
+        {"1 2 3 2,5\n", false, 1, 4, "decimal comma, which is not allowed; use a point: 2.5"},
+        {"1 2 3, 4\n", false, 1, 3, "holds a comma, which is not allowed"},
+        {"1 2 3 99999999999\n", true, 1, 4, "lies outside -2147483648 to 2147483647"},
+        {"1 2 3 1e999\n", false, 1, 4, "too large or too small"},
     };
     for (const Case& c : cases) {
         DataFileReader r(c.text);
@@ -106,9 +127,9 @@ TEST(ReadProject, RefusesCountsThatWouldOverrunTheTables) {
     const Case cases[] = {
         {"41 10 50 2 3\n", "number of layers is 41; it must be 0 to 40"},
         {"-1 10 50 2 3\n", "number of layers is -1"},
-        {"1 10 50 2 3\n10 20 \n", "soil type code is 10; it must be 1 to 9"},
-        {"1 10 50 2 3\n1 5000 \n", "depth of the layer bottom is 5000; it must be from 0 to 1000 ft"},
-        {"1 10 5000 2 3\n", "shaft length is 5000; it must be from 0 to 1000 ft"},
+        {"1 10 50 2 3\n10 20 \n", "the soil type code is 10; it must be 1 to 9"},
+        {"1 10 50 2 3\n9 5000 \n120 10 0 0 0 1 1 \n120 10 0 0 0 1 1 \n", "depth of the layer bottom is 5000; it must be from 0 to 1000 ft"},
+        {"0 10 5000 2 3\n", "shaft length is 5000; it must be from 0 to 1000 ft"},
     };
     for (const Case& c : cases) {
         DataFileReader r(head + c.rest);
@@ -119,7 +140,7 @@ TEST(ReadProject, RefusesCountsThatWouldOverrunTheTables) {
             EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
         }
     }
-    DataFileReader noDiameter("T\n2 \n2 1 1 1 0 2 0 0 0 0 0\n0 3 0 0 0 0 3600000\n");
+    DataFileReader noDiameter("T\n2 \n2 1 1 1 0 2 0 0 0 0 0\n0 3 0 0 0 0 3600000\n0 10 50 2 3\n");
     try {
         readProject(noDiameter);
         ADD_FAILURE() << "a shaft without diameter was read";
