@@ -113,8 +113,9 @@ TEST(EntryValidation, ChecksThePhysicalRangeOfAProjectValue) {
         l.RangeSystem = c.system;
         const TEntryCheck check = validateEntry(c.text, l, kEnglish);
         EXPECT_EQ(check.OK, c.accepted) << c.text;
-        if (!c.accepted)
+        if (!c.accepted) {
             EXPECT_TRUE(check.Message.startsWith("Entry must be ")) << check.Message.toStdString();
+        }
     }
     TEntryLimits l;
     l.Range = &qarvo::rules::valueRange(Field::UnitWeight);
