@@ -1,29 +1,8 @@
 #include "input/data_file_reader.h"
 
-#include <charconv>
-#include <cmath>
+#include "rules/number_grammar.h"
 
 namespace qarvo::input {
-
-namespace {
-
-bool isSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\f' || c == '\v'; }
-
-std::string quoted(std::string_view word) {
-    std::string shown(word.substr(0, 40));
-    return "\"" + shown + (word.size() > 40 ? "...\"" : "\"");
-}
-
-// Fortran list input also writes exponents with D (1.5D3); read them as E.
-std::string withExponentE(std::string_view word) {
-    std::string text(word);
-    for (char& c : text)
-        if (c == 'd' || c == 'D')
-            c = 'E';
-    return text;
-}
-
-} // namespace
 
 DataFileError::DataFileError(int line, int item, const std::string& description)
     : std::runtime_error(description), line_(line), item_(item) {}
@@ -43,6 +22,7 @@ DataFileReader::DataFileReader(std::string text) : text_(std::move(text)) {
 }
 
 std::string DataFileReader::readLine(std::string_view what) {
+    refuseLeftOver();
     pending_.clear();
     pendingPos_ = 0;
     if (nextLine_ >= lines_.size())
@@ -52,9 +32,35 @@ std::string DataFileReader::readLine(std::string_view what) {
     return std::string(lines_[nextLine_++]);
 }
 
+void DataFileReader::refuseLeftOver() const {
+    if (pendingPos_ < pending_.size()) {
+        const Word& w = pending_[pendingPos_];
+        throw DataFileError(w.line, w.item, rules::extraValueText(w.text));
+    }
+}
+
 void DataFileReader::beginRecord() {
+    refuseLeftOver();
     pending_.clear();
     pendingPos_ = 0;
+}
+
+void DataFileReader::endOfProject() {
+    beginRecord();
+    for (std::size_t index = nextLine_; index < lines_.size(); ++index) {
+        const std::vector<std::string_view> words = rules::splitWords(lines_[index]);
+        if (!words.empty())
+            throw DataFileError(static_cast<int>(index) + 1, 1, rules::valueAfterEndText(words.front()));
+    }
+}
+
+void DataFileReader::loadLine(std::size_t index) {
+    pending_.clear();
+    pendingPos_ = 0;
+    const int lineNo = static_cast<int>(index) + 1;
+    int item = 0;
+    for (std::string_view word : rules::splitWords(lines_[index]))
+        pending_.push_back({word, lineNo, ++item});
 }
 
 DataFileReader::Word DataFileReader::nextWord(std::string_view what) {
@@ -62,21 +68,7 @@ DataFileReader::Word DataFileReader::nextWord(std::string_view what) {
         if (nextLine_ >= lines_.size())
             throw DataFileError(static_cast<int>(lines_.size()) + 1, 1,
                                 "the file ends before the " + std::string(what));
-        pending_.clear();
-        pendingPos_ = 0;
-        const std::string_view line = lines_[nextLine_++];
-        const int lineNo = static_cast<int>(nextLine_);
-        int item = 0;
-        std::size_t i = 0;
-        while (i < line.size()) {
-            while (i < line.size() && isSeparator(line[i]))
-                ++i;
-            const std::size_t start = i;
-            while (i < line.size() && !isSeparator(line[i]))
-                ++i;
-            if (i > start)
-                pending_.push_back({line.substr(start, i - start), lineNo, ++item});
-        }
+        loadLine(nextLine_++);
     }
     last_ = pending_[pendingPos_++];
     return last_;
@@ -84,30 +76,29 @@ DataFileReader::Word DataFileReader::nextWord(std::string_view what) {
 
 int DataFileReader::readInt(std::string_view what) {
     const Word w = nextWord(what);
-    std::string_view t = w.text;
-    if (!t.empty() && t.front() == '+')
-        t.remove_prefix(1);
-    int value = 0;
-    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (ec == std::errc::result_out_of_range)
-        throw DataFileError(w.line, w.item, "the " + std::string(what) + " " + quoted(w.text) + " is too large");
-    if (ec != std::errc() || end != t.data() + t.size() || t.empty())
-        throw DataFileError(w.line, w.item,
-                            "an integer was expected for the " + std::string(what) + " but " + quoted(w.text) + " was found");
-    return value;
+    const rules::IntegerReading reading = rules::readIntegerWord(w.text);
+    if (reading.fault != rules::NumberFault::None)
+        throw DataFileError(w.line, w.item, rules::numberFaultText(reading.fault, w.text, what));
+    return reading.value;
 }
 
 double DataFileReader::readReal(std::string_view what) {
     const Word w = nextWord(what);
-    const std::string text = withExponentE(w.text);
-    std::string_view t(text);
-    if (!t.empty() && t.front() == '+')
-        t.remove_prefix(1);
-    double value = 0.0;
-    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (ec != std::errc() || end != t.data() + t.size() || t.empty() || !std::isfinite(value))
-        throw DataFileError(w.line, w.item,
-                            "a number was expected for the " + std::string(what) + " but " + quoted(w.text) + " was found");
+    const rules::RealReading reading = rules::readRealWord(w.text);
+    if (reading.fault != rules::NumberFault::None)
+        throw DataFileError(w.line, w.item, rules::numberFaultText(reading.fault, w.text, what));
+    return reading.value;
+}
+
+int DataFileReader::readInt(rules::Field field) {
+    const int value = readInt(rules::valueRange(field).name);
+    kept_.push_back({field, static_cast<double>(value), last_.line, last_.item});
+    return value;
+}
+
+double DataFileReader::readReal(rules::Field field) {
+    const double value = readReal(rules::valueRange(field).name);
+    kept_.push_back({field, value, last_.line, last_.item});
     return value;
 }
 
@@ -118,18 +109,12 @@ void DataFileReader::checkCount(int value, int low, int high, std::string_view w
                                 std::to_string(low) + " to " + std::to_string(high));
 }
 
-void DataFileReader::checkRange(double value, double low, double high, std::string_view what,
-                                std::string_view unit) const {
-    if (value >= low && value <= high)
-        return;
-    const auto text = [](double v) {
-        char buffer[32];
-        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-        return std::string(buffer, ec == std::errc() ? end : buffer);
-    };
-    throw DataFileError(last_.line, last_.item,
-                        "the " + std::string(what) + " is " + text(value) + "; it must be from " + text(low) +
-                            " to " + text(high) + " " + std::string(unit));
+void DataFileReader::checkRanges(rules::System system) const {
+    for (const KeptValue& v : kept_) {
+        const rules::ValueRange& row = rules::valueRange(v.field);
+        if (!rules::isWithinRange(row, system, v.value))
+            throw DataFileError(v.line, v.item, rules::outOfRangeText(row, system, v.value));
+    }
 }
 
 } // namespace qarvo::input

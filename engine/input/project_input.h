@@ -108,10 +108,15 @@ struct ProjectInput {
 inline constexpr int kMaxLayers = 40;
 inline constexpr int kMaxChartSettlements = 10;
 inline constexpr int kMaxTzDepths = 50;
+inline constexpr int kControlValues = 11;
 
 class DataFileReader;
 
-// Reads every record of the data file in file order. Throws DataFileError.
+// Reads every record of the data file in file order by the shared grammar;
+// the physical ranges of the values are not checked. Throws DataFileError.
+ProjectInput readProjectValues(DataFileReader& reader);
+// Reads every record and then refuses the first value, in file order, that
+// lies outside its physical range. Throws DataFileError.
 ProjectInput readProject(DataFileReader& reader);
 
 } // namespace qarvo::input

@@ -5,145 +5,141 @@ namespace qarvo::input {
 
 namespace {
 
-// The deepest profile and shaft the engine analyses, in the project's
-// units, and the largest diameter: they bound the depth walk.
-struct Limits {
-    double depth;
-    double diameter;
-    const char* lengthUnit;
-};
-constexpr Limits kEnglishLimits{1000.0, 50.0, "ft"};
-constexpr Limits kSILimits{300.0, 15.0, "m"};
-
-const Limits& limitsOf(UnitSystem units) { return units == UnitSystem::SI ? kSILimits : kEnglishLimits; }
+using rules::Field;
 
 void readControl(DataFileReader& r, ControlRecord& c) {
     r.beginRecord();
-    c.METHOD = r.readInt("design control METHOD");
-    c.KCYCL = r.readInt("type of loading KCYCL");
-    c.RCYCL = r.readReal("uplift reduction factor RCYCL");
-    c.PINC = r.readReal("output depth increment PINC");
-    c.IMOD = r.readInt("sand tip modification IMOD");
-    c.NLRFD = r.readInt("design method NLRFD");
-    c.IPENT = r.readInt("multiple lengths switch IPENT");
-    c.IChart = r.readInt("design charts switch IChart");
-    c.UseElevation = r.readInt("elevation switch UseElevation");
-    c.ValElevation = r.readReal("top elevation ValElevation");
-    c.PrintTZCurves = r.readInt("additional t-z curves switch PrintTZCurves");
+    c.METHOD = r.readInt(Field::Method);
+    c.KCYCL = r.readInt(Field::Loading);
+    c.RCYCL = r.readReal(Field::UpliftReduction);
+    c.PINC = r.readReal(Field::OutputIncrement);
+    c.IMOD = r.readInt(Field::SandTipModification);
+    c.NLRFD = r.readInt(Field::DesignMethod);
+    c.IPENT = r.readInt(Field::VaryLengthSwitch);
+    c.IChart = r.readInt(Field::ChartSwitch);
+    c.UseElevation = r.readInt(Field::ElevationSwitch);
+    c.ValElevation = r.readReal(Field::TopElevation);
+    // Control records of earlier versions end before the t-z curves switch.
+    if (r.valuesOnCurrentLine() == kControlValues)
+        c.PrintTZCurves = r.readInt(Field::TzCurvesSwitch);
 }
 
-void readShaft(DataFileReader& r, ShaftRecord& s, const Limits& limits) {
+void readShaft(DataFileReader& r, ShaftRecord& s) {
     r.beginRecord();
-    s.DSTART = r.readReal("minimum shaft diameter DSTART");
-    r.checkRange(s.DSTART, 0.001, limits.diameter, "minimum shaft diameter DSTART", limits.lengthUnit);
-    s.DIALIM = r.readReal("maximum shaft diameter DIALIM");
-    r.checkRange(s.DIALIM, 0.0, limits.diameter, "maximum shaft diameter DIALIM", limits.lengthUnit);
-    s.RATIO = r.readReal("base to shaft diameter ratio RATIO");
-    s.BELANGL = r.readReal("angle of bell BELANGL");
-    s.TOPLENG = r.readReal("ignored top portion TOPLENG");
-    s.BS = r.readReal("ignored bottom portion BS");
-    s.EPILE = r.readReal("concrete modulus EPILE");
+    s.DSTART = r.readReal(Field::MinimumDiameter);
+    s.DIALIM = r.readReal(Field::MaximumDiameter);
+    s.RATIO = r.readReal(Field::BellRatio);
+    s.BELANGL = r.readReal(Field::BellAngle);
+    s.TOPLENG = r.readReal(Field::IgnoredTop);
+    s.BS = r.readReal(Field::IgnoredBottom);
+    s.EPILE = r.readReal(Field::ConcreteModulus);
 }
 
-void readProfile(DataFileReader& r, ProfileRecord& p, int METHOD, const Limits& limits) {
+void readProfile(DataFileReader& r, ProfileRecord& p, int METHOD) {
     r.beginRecord();
-    p.layerCount = r.readInt("number of layers");
+    p.layerCount = r.readInt(Field::LayerCount);
     r.checkCount(p.layerCount, 0, kMaxLayers, "number of layers");
-    p.WTD = r.readReal("water table depth WTD");
-    p.designControl = r.readReal("design load or shaft length");
-    if (METHOD != 1)
-        r.checkRange(p.designControl, 0.0, limits.depth, "shaft length", limits.lengthUnit);
-    p.FST = r.readReal("factor of safety for side friction FST");
-    p.FSB = r.readReal("factor of safety for base FSB");
+    p.WTD = r.readReal(Field::WaterTable);
+    p.designControl = r.readReal(METHOD == 1 ? Field::DesignLoad : Field::ShaftLength);
+    p.FST = r.readReal(Field::SideSafetyFactor);
+    p.FSB = r.readReal(Field::BaseSafetyFactor);
+}
+
+void readVaryLength(DataFileReader& r, VaryLengthRecord& v) {
+    r.beginRecord();
+    v.PDMIN = r.readReal(Field::ShortestLength);
+    v.PDINCR = r.readReal(Field::LengthIncrement);
 }
 
 void readChart(DataFileReader& r, ChartRecord& c) {
     r.beginRecord();
-    c.PDMIN = r.readReal("design chart minimum length PDMIN");
-    c.PDINCR = r.readReal("design chart length increment PDINCR");
-    c.DIAMINCR = r.readReal("design chart diameter increment DIAMINCR");
-    const int count = r.readInt("number of chart settlements NPOINTPD");
-    r.checkCount(count, 1, kMaxChartSettlements, "number of chart settlements NPOINTPD");
+    c.PDMIN = r.readReal(Field::ChartShortestLength);
+    c.PDINCR = r.readReal(Field::ChartLengthIncrement);
+    c.DIAMINCR = r.readReal(Field::DiameterIncrement);
+    const int count = r.readInt(Field::ChartSettlementCount);
+    r.checkCount(count, 0, kMaxChartSettlements, "number of chart settlements NPOINTPD");
     r.beginRecord();
     c.PDSETT.resize(static_cast<std::size_t>(count));
     for (double& settlement : c.PDSETT)
-        settlement = r.readReal("chart settlement PDSETT");
+        settlement = r.readReal(Field::ChartSettlement);
 }
 
-// The four quantities that every property record ends with (strong and
-// weak rock place the end bearing after the modulus and RQD).
-void readLrfdFactors(DataFileReader& r, LayerEnd& e) {
-    e.lrfdSideFactor = r.readReal("LRFD side resistance factor");
-    e.lrfdTipFactor = r.readReal("LRFD tip resistance factor");
+// The LRFD factors end every property record; records of earlier versions
+// hold none, and the factors stay 1.
+void readLrfdFactors(DataFileReader& r, LayerEnd& e, int fullCount) {
+    if (r.valuesOnCurrentLine() != fullCount)
+        return;
+    e.lrfdSideFactor = r.readReal(Field::LrfdSideFactor);
+    e.lrfdTipFactor = r.readReal(Field::LrfdTipFactor);
+}
+
+void readLimits(DataFileReader& r, LayerEnd& e) {
+    e.maxSideFriction = r.readReal(Field::MaxSideFriction);
+    e.maxEndBearing = r.readReal(Field::MaxEndBearing);
 }
 
 void readSandEnd(DataFileReader& r, LayerEnd& e) {
     r.readReal("sand placeholder 0.0");
-    e.unitWeight = r.readReal("total unit weight");
-    e.frictionAngle = r.readReal("friction angle");
-    e.interfaceAngle = r.readReal("interface angle");
-    e.blowCount = r.readReal("blow count");
-    e.maxSideFriction = r.readReal("maximum side friction");
-    e.maxEndBearing = r.readReal("maximum end bearing");
-    readLrfdFactors(r, e);
+    e.unitWeight = r.readReal(Field::UnitWeight);
+    e.frictionAngle = r.readReal(Field::FrictionAngle);
+    e.interfaceAngle = r.readReal(Field::InterfaceAngle);
+    e.blowCount = r.readInt(Field::BlowCount);
+    readLimits(r, e);
+    readLrfdFactors(r, e, 9);
 }
 
 void readClayEnd(DataFileReader& r, LayerEnd& e) {
-    e.bearingCoefficientNc = r.readReal("bearing capacity coefficient Nc");
-    e.unitWeight = r.readReal("total unit weight");
+    e.bearingCoefficientNc = r.readReal(Field::BearingCoefficient);
+    e.unitWeight = r.readReal(Field::UnitWeight);
     r.readReal("clay placeholder 0.0");
-    e.cohesion = r.readReal("undrained shear strength");
-    e.blowCount = r.readReal("blow count");
-    e.maxSideFriction = r.readReal("maximum side friction");
-    e.maxEndBearing = r.readReal("maximum end bearing");
-    readLrfdFactors(r, e);
+    e.cohesion = r.readReal(Field::Cohesion);
+    e.blowCount = r.readInt(Field::BlowCount);
+    readLimits(r, e);
+    readLrfdFactors(r, e, 9);
 }
 
 void readStrongRockEnd(DataFileReader& r, LayerEnd& e) {
-    e.rockStrength = r.readReal("rock compressive strength");
-    e.concreteStrength = r.readReal("concrete compressive strength");
-    e.discontinuitySpacing = r.readReal("discontinuity spacing");
-    e.discontinuityThickness = r.readReal("discontinuity thickness");
-    e.socketDiameter = r.readReal("socket diameter");
-    e.maxSideFriction = r.readReal("maximum side friction");
-    e.elasticModulus = r.readReal("elastic modulus of intact rock");
-    e.RQD = r.readReal("RQD");
-    e.maxEndBearing = r.readReal("maximum end bearing");
-    readLrfdFactors(r, e);
+    e.rockStrength = r.readReal(Field::RockStrength);
+    e.concreteStrength = r.readReal(Field::ConcreteStrength);
+    e.discontinuitySpacing = r.readReal(Field::DiscontinuitySpacing);
+    e.discontinuityThickness = r.readReal(Field::DiscontinuityThickness);
+    e.socketDiameter = r.readReal(Field::SocketDiameter);
+    e.maxSideFriction = r.readReal(Field::MaxSideFriction);
+    e.elasticModulus = r.readReal(Field::RockModulus);
+    e.RQD = r.readReal(Field::RQD);
+    e.maxEndBearing = r.readReal(Field::MaxEndBearing);
+    readLrfdFactors(r, e, 11);
 }
 
 void readDecomposedRockEnd(DataFileReader& r, LayerEnd& e) {
-    e.unitWeight = r.readReal("total unit weight");
-    e.blowCount = r.readReal("blow count");
-    e.poissonRatio = r.readReal("Poisson's ratio");
-    e.youngModulus = r.readReal("Young's modulus");
-    e.socketDiameter = r.readReal("socket diameter");
-    e.maxSideFriction = r.readReal("maximum side friction");
-    e.maxEndBearing = r.readReal("maximum end bearing");
-    readLrfdFactors(r, e);
+    e.unitWeight = r.readReal(Field::UnitWeight);
+    e.blowCount = r.readInt(Field::BlowCount);
+    e.poissonRatio = r.readReal(Field::PoissonRatio);
+    e.youngModulus = r.readReal(Field::YoungModulus);
+    e.socketDiameter = r.readReal(Field::SocketDiameter);
+    readLimits(r, e);
+    readLrfdFactors(r, e, 9);
 }
 
 void readWeakRockEnd(DataFileReader& r, LayerEnd& e) {
-    e.rockStrength = r.readReal("rock compressive strength");
-    e.interfaceCondition = r.readInt("interface condition index");
-    r.checkCount(e.interfaceCondition, 1, 4, "interface condition index");
-    e.concreteSlump = r.readReal("concrete slump");
-    e.interfaceFrictionAngle = r.readReal("interface friction angle");
-    e.socketDiameter = r.readReal("socket diameter");
-    e.maxSideFriction = r.readReal("maximum side friction");
-    e.elasticModulus = r.readReal("elastic modulus of rock core");
-    e.RQD = r.readReal("RQD");
-    e.maxEndBearing = r.readReal("maximum end bearing");
-    readLrfdFactors(r, e);
+    e.rockStrength = r.readReal(Field::RockStrength);
+    e.interfaceCondition = r.readInt(Field::InterfaceCondition);
+    e.concreteSlump = r.readReal(Field::ConcreteSlump);
+    e.interfaceFrictionAngle = r.readReal(Field::InterfaceFrictionAngle);
+    e.socketDiameter = r.readReal(Field::SocketDiameter);
+    e.maxSideFriction = r.readReal(Field::MaxSideFriction);
+    e.elasticModulus = r.readReal(Field::RockCoreModulus);
+    e.RQD = r.readReal(Field::RQD);
+    e.maxEndBearing = r.readReal(Field::MaxEndBearing);
+    readLrfdFactors(r, e, 11);
 }
 
 void readGravelEnd(DataFileReader& r, LayerEnd& e) {
-    e.unitWeight = r.readReal("total unit weight");
-    e.blowCount = r.readReal("blow count");
-    e.beta = r.readReal("beta");
-    e.maxSideFriction = r.readReal("maximum side friction");
-    e.maxEndBearing = r.readReal("maximum end bearing");
-    readLrfdFactors(r, e);
+    e.unitWeight = r.readReal(Field::UnitWeight);
+    e.blowCount = r.readInt(Field::BlowCount);
+    e.beta = r.readReal(Field::GravelBeta);
+    readLimits(r, e);
+    readLrfdFactors(r, e, 7);
 }
 
 void readLayerEnd(DataFileReader& r, int type, LayerEnd& e) {
@@ -160,59 +156,79 @@ void readLayerEnd(DataFileReader& r, int type, LayerEnd& e) {
     }
 }
 
-LayerRecord readLayer(DataFileReader& r, const Limits& limits) {
-    LayerRecord layer;
-    r.beginRecord();
-    layer.type = r.readInt("soil type code");
-    r.checkCount(layer.type, 1, 9, "soil type code");
-    layer.bottomDepth = r.readReal("depth of the layer bottom");
-    r.checkRange(layer.bottomDepth, 0.0, limits.depth, "depth of the layer bottom", limits.lengthUnit);
-    for (LayerEnd& end : layer.ends)
-        readLayerEnd(r, layer.type, end);
+Field sandMethodField(int method) {
+    return method == 2 ? Field::SandBeta : method == 3 ? Field::StressExponent : Field::Ko;
+}
+
+void readMethodParameters(DataFileReader& r, LayerRecord& layer) {
+    Field field = Field::Alpha;
     if (layer.type == 1) {
         r.beginRecord();
-        layer.sandMethod = r.readInt("sand side friction method");
-        r.checkCount(layer.sandMethod, 1, 3, "sand side friction method");
+        layer.sandMethod = r.readInt(Field::SandMethod);
+        field = sandMethodField(layer.sandMethod);
     }
-    if (layer.type >= 1 && layer.type <= 3) {
-        r.beginRecord();
-        layer.methodParameter[0] = r.readReal(layer.type == 1 ? "sand method value at the top" : "alpha at the top");
-        layer.methodParameter[1] = r.readReal(layer.type == 1 ? "sand method value at the bottom" : "alpha at the bottom");
-    }
+    r.beginRecord();
+    for (double& value : layer.methodParameter)
+        value = r.readReal(field);
+}
+
+bool isKnownSoilType(int type) {
+    return type >= 1 && type <= 9;
+}
+
+// A layer of an unknown soil type is its header record alone, as it is
+// written; the range check refuses its code afterwards.
+LayerRecord readLayer(DataFileReader& r) {
+    LayerRecord layer;
+    r.beginRecord();
+    layer.type = r.readInt(Field::SoilType);
+    layer.bottomDepth = r.readReal(Field::LayerBottom);
+    if (!isKnownSoilType(layer.type))
+        return layer;
+    for (LayerEnd& end : layer.ends)
+        readLayerEnd(r, layer.type, end);
+    if (layer.type <= 3)
+        readMethodParameters(r, layer);
     return layer;
+}
+
+void readTzDepths(DataFileReader& r, std::vector<double>& depths) {
+    r.beginRecord();
+    const int count = r.readInt(Field::TzDepthCount);
+    r.checkCount(count, 0, kMaxTzDepths, "number of additional t-z depths");
+    for (int k = 0; k < count; ++k) {
+        r.beginRecord();
+        depths.push_back(r.readReal(Field::TzDepth));
+    }
 }
 
 } // namespace
 
-ProjectInput readProject(DataFileReader& r) {
+ProjectInput readProjectValues(DataFileReader& r) {
     ProjectInput p;
     p.title = r.readLine("title").substr(0, 72);
     r.beginRecord();
-    const int units = r.readInt("unit system");
+    const int units = r.readInt(Field::UnitSystem);
     r.checkCount(units, 1, 2, "unit system");
     p.units = static_cast<UnitSystem>(units);
     readControl(r, p.control);
-    const Limits& limits = limitsOf(p.units);
-    readShaft(r, p.shaft, limits);
-    readProfile(r, p.profile, p.control.METHOD, limits);
-    if (p.control.IPENT >= 1) {
-        r.beginRecord();
-        p.varyLength.PDMIN = r.readReal("minimum shaft length PDMIN");
-        p.varyLength.PDINCR = r.readReal("shaft length increment PDINCR");
-    }
+    readShaft(r, p.shaft);
+    readProfile(r, p.profile, p.control.METHOD);
+    if (p.control.IPENT >= 1)
+        readVaryLength(r, p.varyLength);
     if (p.control.IChart >= 1)
         readChart(r, p.chart);
     for (int k = 0; k < p.profile.layerCount; ++k)
-        p.layers.push_back(readLayer(r, limits));
-    if (p.control.PrintTZCurves == 1) {
-        r.beginRecord();
-        const int count = r.readInt("number of additional t-z depths");
-        r.checkCount(count, 0, kMaxTzDepths, "number of additional t-z depths");
-        for (int k = 0; k < count; ++k) {
-            r.beginRecord();
-            p.tzDepths.push_back(r.readReal("additional t-z depth"));
-        }
-    }
+        p.layers.push_back(readLayer(r));
+    if (p.control.PrintTZCurves == 1)
+        readTzDepths(r, p.tzDepths);
+    r.endOfProject();
+    return p;
+}
+
+ProjectInput readProject(DataFileReader& r) {
+    ProjectInput p = readProjectValues(r);
+    r.checkRanges(static_cast<rules::System>(p.units));
     return p;
 }
 

@@ -11,6 +11,38 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
+namespace {
+
+using qarvo::rules::Field;
+
+struct FieldRange {
+    double TProgramData::*field;
+    Field range;
+};
+
+// The project values that dialogs edit through AddFieldEntry, with the row
+// of the range table that the engine checks them by. The vary-length and
+// chart records share PDMIN and PDINCR, and their ranges are the same.
+const FieldRange kFieldRanges[] = {
+    {&TProgramData::RCYCL, Field::UpliftReduction},   {&TProgramData::PINC, Field::OutputIncrement},
+    {&TProgramData::ValElevation, Field::TopElevation}, {&TProgramData::DSTART, Field::MinimumDiameter},
+    {&TProgramData::DIALIM, Field::MaximumDiameter},  {&TProgramData::RATIO, Field::BellRatio},
+    {&TProgramData::BELANGL, Field::BellAngle},       {&TProgramData::TOPLENG, Field::IgnoredTop},
+    {&TProgramData::BS, Field::IgnoredBottom},        {&TProgramData::EPILE, Field::ConcreteModulus},
+    {&TProgramData::WTD, Field::WaterTable},          {&TProgramData::LPD, Field::DesignLoad},
+    {&TProgramData::PD, Field::ShaftLength},          {&TProgramData::FST, Field::SideSafetyFactor},
+    {&TProgramData::FSB, Field::BaseSafetyFactor},    {&TProgramData::PDMIN, Field::ShortestLength},
+    {&TProgramData::PDINCR, Field::LengthIncrement},  {&TProgramData::DIAMINCR, Field::DiameterIncrement},
+};
+
+void applyRange(TDataEdit& entry, double TProgramData::*field) {
+    for (const FieldRange& f : kFieldRanges)
+        if (f.field == field)
+            entry.setValueRange(f.range);
+}
+
+} // namespace
+
 void TDataDialog::ReloadAll(const QObject& root) {
     for (TDataDialog* dialog : root.findChildren<TDataDialog*>())
         dialog->FormActivate();
@@ -57,6 +89,7 @@ void TDataDialog::Store() {
 TDataEdit* TDataDialog::AddFieldEntry(QGridLayout& grid, int row, const QString& caption,
                                       const QString& units, double TProgramData::*field) {
     TDataEdit* entry = AddLabelledEntry(grid, row, caption, units);
+    applyRange(*entry, field);
     fFieldEntries.push_back({entry, field});
     connect(entry, &QLineEdit::textEdited, this, [this] { SetDataChanged(); });
     return entry;

@@ -103,7 +103,12 @@ void TDataEdit::setUnitsString(const QString& unitsString) {
 
 void TDataEdit::setUnits(int units) {
     fUnits = std::clamp(units, kFirstUnitSystem, kLastUnitSystem);
+    fLimits.RangeSystem = fUnits == 2 ? qarvo::rules::System::SI : qarvo::rules::System::English;
     refreshLabel();
+}
+
+void TDataEdit::setValueRange(qarvo::rules::Field field) {
+    fLimits.Range = &qarvo::rules::valueRange(field);
 }
 
 bool TDataEdit::CloseQuery() {

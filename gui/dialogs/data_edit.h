@@ -34,6 +34,10 @@ public:
     void setIntegerOnly(bool integerOnly);
     bool Hex() const { return fLimits.Hex; }
     void setHex(bool hex) { fLimits.Hex = hex; }
+    // Checks the value against the physical range of `field` as well, in
+    // the entry's unit system.
+    void setValueRange(qarvo::rules::Field field);
+    const TEntryLimits& Limits() const { return fLimits; }
 
     QString Caption() const { return fCaption; }
     void setCaption(const QString& caption);

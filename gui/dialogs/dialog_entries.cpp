@@ -10,8 +10,7 @@
 namespace {
 
 bool holdsValidValue(const TDataEdit& entry) {
-    const TEntryLimits limits{entry.MinVal(), entry.MaxVal(), entry.IntegerOnly(), entry.Hex()};
-    return validateEntry(entry.text(), limits).OK;
+    return validateEntry(entry.text(), entry.Limits()).OK;
 }
 
 TDataEdit* focusedEntry(QWidget& dialog) {

@@ -12,44 +12,45 @@
 namespace {
 
 using F = TFieldKind;
+using R = qarvo::rules::Field;
 
 // clang-format off
 const std::vector<TSoilField> kClayFields = {
-    {"1. Total Unit Weight",                     "F/L2^3", clay::UnitWeight},
-    {"2. Cohesion",                              "F/L2^2", clay::Cohesion},
-    {"3. Blow Counts from SPT (*)",              "",       clay::BlowCounts, F::Count},
-    {"4. Alpha Factor (**)",                     "",       clay::AlphaFactor},
-    {"5. Bearing Capacity Coefficient, Nc (**)", "",       clay::Nc},
+    {"1. Total Unit Weight",                     "F/L2^3", clay::UnitWeight, R::UnitWeight},
+    {"2. Cohesion",                              "F/L2^2", clay::Cohesion, R::Cohesion},
+    {"3. Blow Counts from SPT (*)",              "",       clay::BlowCounts, R::BlowCount, F::Count},
+    {"4. Alpha Factor (**)",                     "",       clay::AlphaFactor, R::Alpha},
+    {"5. Bearing Capacity Coefficient, Nc (**)", "",       clay::Nc, R::BearingCoefficient},
 };
 const std::vector<TSoilField> kRockFields = {
-    {"1. Rock Compressive Strength",     "F/L2^2", strongrock::RockStrength},
-    {"2. Concrete Compressive Strength", "F/L2^2", strongrock::ConcreteStrength},
-    {"3. Discontinuity Spacing",         "L2",     strongrock::DiscontinuitySpacing},
-    {"4. Discontinuity Thickness",       "L2",     strongrock::DiscontinuityThickness},
-    {"5. Socket Diameter",               "L2",     strongrock::SocketDiameter},
-    {"6. Elastic Modulus",               "F/L^2",  strongrock::ElasticModulus},
-    {"7. RQD, %",                        "",       strongrock::RQD},
+    {"1. Rock Compressive Strength",     "F/L2^2", strongrock::RockStrength, R::RockStrength},
+    {"2. Concrete Compressive Strength", "F/L2^2", strongrock::ConcreteStrength, R::ConcreteStrength},
+    {"3. Discontinuity Spacing",         "L2",     strongrock::DiscontinuitySpacing, R::DiscontinuitySpacing},
+    {"4. Discontinuity Thickness",       "L2",     strongrock::DiscontinuityThickness, R::DiscontinuityThickness},
+    {"5. Socket Diameter",               "L2",     strongrock::SocketDiameter, R::SocketDiameter},
+    {"6. Elastic Modulus",               "F/L^2",  strongrock::ElasticModulus, R::RockModulus},
+    {"7. RQD, %",                        "",       strongrock::RQD, R::RQD},
 };
 const std::vector<TSoilField> kDecomposedRockFields = {
-    {"1. Total Unit Weight",        "F/L2^3", decomposedrock::UnitWeight},
-    {"2. Blow Counts from SPT",     "",       decomposedrock::BlowCounts, F::Count},
-    {"3. Poisson Ratio",            "",       decomposedrock::PoissonsRatio},
-    {"6. Young Modulus (optional)", "F/L^2",  decomposedrock::YoungsModulus},
-    {"5. Socket Diameter",          "L2",     decomposedrock::SocketDiameter},
+    {"1. Total Unit Weight",        "F/L2^3", decomposedrock::UnitWeight, R::UnitWeight},
+    {"2. Blow Counts from SPT",     "",       decomposedrock::BlowCounts, R::BlowCount, F::Count},
+    {"3. Poisson Ratio",            "",       decomposedrock::PoissonsRatio, R::PoissonRatio},
+    {"6. Young Modulus (optional)", "F/L^2",  decomposedrock::YoungsModulus, R::YoungModulus},
+    {"5. Socket Diameter",          "L2",     decomposedrock::SocketDiameter, R::SocketDiameter},
 };
 const std::vector<TSoilField> kWeakRockFields = {
-    {"1. Interface Condition Index (*)",  "",       weakrock::InterfaceCondition, F::Index},
-    {"2. Rock Compressive Strength",      "F/L2^2", weakrock::RockStrength},
-    {"3. Concrete Slump",                 "L",      weakrock::ConcreteSlump},
-    {"4. Interface Friction Angle",       "Deg",    weakrock::InterfaceFrictionAngle},
-    {"5. Socket Diameter",                "L2",     weakrock::SocketDiameter},
-    {"6. Elastic Modulus of Rock Core",   "F/L^2",  weakrock::ElasticModulus},
-    {"7. RQD, %",                         "",       weakrock::RQD},
+    {"1. Interface Condition Index (*)",  "",       weakrock::InterfaceCondition, R::InterfaceCondition, F::Index},
+    {"2. Rock Compressive Strength",      "F/L2^2", weakrock::RockStrength, R::RockStrength},
+    {"3. Concrete Slump",                 "L",      weakrock::ConcreteSlump, R::ConcreteSlump},
+    {"4. Interface Friction Angle",       "Deg",    weakrock::InterfaceFrictionAngle, R::InterfaceFrictionAngle},
+    {"5. Socket Diameter",                "L2",     weakrock::SocketDiameter, R::SocketDiameter},
+    {"6. Elastic Modulus of Rock Core",   "F/L^2",  weakrock::ElasticModulus, R::RockCoreModulus},
+    {"7. RQD, %",                         "",       weakrock::RQD, R::RQD},
 };
 const std::vector<TSoilField> kGravelFields = {
-    {"1. Total Unit Weight",    "F/L2^3", gravel::UnitWeight},
-    {"2. Blow Counts from SPT", "",       gravel::BlowCounts, F::Count},
-    {"3. Beta Value",           "",       gravel::Beta},
+    {"1. Total Unit Weight",    "F/L2^3", gravel::UnitWeight, R::UnitWeight},
+    {"2. Blow Counts from SPT", "",       gravel::BlowCounts, R::BlowCount, F::Count},
+    {"3. Beta Value",           "",       gravel::Beta, R::GravelBeta},
 };
 // clang-format on
 

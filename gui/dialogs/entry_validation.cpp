@@ -49,5 +49,11 @@ TEntryCheck validateEntry(const QString& text, const TEntryLimits& limits, const
         return refused("Entry must be less than or equal to " +
                            formatEntryValue(limits.MaxVal, limits, locale),
                        limits.MaxVal);
+    // 0 is the value of every field not entered yet: it passes, so that the
+    // fields of a new layer or shaft can be filled in any order; a run
+    // refuses a 0 that has no meaning for its field.
+    if (limits.Range && value != 0.0 && !qarvo::rules::isWithinRange(*limits.Range, limits.RangeSystem, value))
+        return refused("Entry must be " +
+                       QString::fromStdString(qarvo::rules::rangeText(*limits.Range, limits.RangeSystem)) + ".");
     return {true, value, {}};
 }

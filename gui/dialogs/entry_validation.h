@@ -4,6 +4,8 @@
 // value out of bounds is replaced by the bound it passed.
 #pragma once
 
+#include "rules/value_ranges.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -17,6 +19,12 @@ struct TEntryLimits {
     double MaxVal = kDefaultBound;
     bool IntegerOnly = false;
     bool Hex = false;
+    // The physical range of the value, from the table the engine checks
+    // project files by, in the unit system of the entry; none when the
+    // entry holds no project value. A value outside it, other than 0 (a
+    // field not entered yet), is refused and left as typed.
+    const qarvo::rules::ValueRange* Range = nullptr;
+    qarvo::rules::System RangeSystem = qarvo::rules::System::English;
 };
 
 struct TEntryCheck {

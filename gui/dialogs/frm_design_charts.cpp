@@ -67,6 +67,7 @@ QWidget* TfrmDesignCharts::definedSettlements() {
         Settlements->setItem(row, kNColumn, n);
         auto* settlement = new TDataEdit;
         settlement->setFrame(false);
+        settlement->setValueRange(qarvo::rules::Field::ChartSettlement);
         connect(settlement, &QLineEdit::textEdited, this, [this] { SetDataChanged(); });
         Settlements->setCellWidget(row, kSettlementColumn, settlement);
     }

@@ -29,6 +29,7 @@ TLoadingTypeDialog::TLoadingTypeDialog(TProgramData& project, TDataChangedCallba
     auto* reduction = new QGridLayout;
     deRCYCL = AddLabelledEntry(*reduction, 0, "&Reduction factor for uplift loading");
     deRCYCL->setMaxVal(1.0);
+    deRCYCL->setValueRange(qarvo::rules::Field::UpliftReduction);
     deRCYCL->setNumber(1.0);
     auto* loadingLayout = new QVBoxLayout(loading);
     loadingLayout->addWidget(OptStatic);

@@ -30,6 +30,8 @@ TParameterField::TParameterField(TSoilField definition, QGridLayout& grid, int r
             control = fLists[end];
         } else {
             fEntries[end] = new TDataEdit;
+            if (fDefinition.range)
+                fEntries[end]->setValueRange(*fDefinition.range);
             control = fEntries[end];
         }
         control->setFixedWidth(kEntryWidth);

@@ -4,9 +4,12 @@
 // into a numeric entry; an index is picked from a list.
 #pragma once
 
+#include "rules/value_ranges.h"
+
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class QComboBox;
 class QGridLayout;
@@ -23,6 +26,10 @@ struct TSoilField {
     QString caption;
     QString units; // unit string, empty for none
     int column;    // of the parameter table
+    // The row of the range table the engine checks the value by; none where
+    // the dialog lets the engine alone refuse a value (a negative Ko, which
+    // the Ko method's own check on closing lets through).
+    std::optional<qarvo::rules::Field> range;
     TFieldKind kind = TFieldKind::Real;
     bool shown = true;
 };

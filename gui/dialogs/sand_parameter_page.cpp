@@ -13,16 +13,17 @@
 namespace {
 
 using F = TFieldKind;
+using R = qarvo::rules::Field;
 
 // clang-format off
 const std::vector<TSoilField> kSandFields = {
-    {"1. Total Unit Weight",                           "F/L2^3", sand::UnitWeight},
-    {"2. Coefficient of Lateral Earth Pressure, Ko",   "",       sand::Ko},
-    {"3. Beta Value (*)",                              "",       sand::Beta},
-    {"4. Preconsolidation Stress Exponent (**) (m)",   "",       sand::OCR},
-    {"5. Blow Counts from SPT",                        "",       sand::BlowCounts, F::Count},
-    {"6. Friction Angle (***)",                        "Deg",    sand::FrictionAngle},
-    {"7. Interface Angle (****)",                      "Deg",    sand::InterfaceAngle, F::Real, false},
+    {"1. Total Unit Weight",                           "F/L2^3", sand::UnitWeight, R::UnitWeight},
+    {"2. Coefficient of Lateral Earth Pressure, Ko",   "",       sand::Ko, std::nullopt},
+    {"3. Beta Value (*)",                              "",       sand::Beta, R::SandBeta},
+    {"4. Preconsolidation Stress Exponent (**) (m)",   "",       sand::OCR, R::StressExponent},
+    {"5. Blow Counts from SPT",                        "",       sand::BlowCounts, R::BlowCount, F::Count},
+    {"6. Friction Angle (***)",                        "Deg",    sand::FrictionAngle, R::FrictionAngle},
+    {"7. Interface Angle (****)",                      "Deg",    sand::InterfaceAngle, R::InterfaceAngle, F::Real, false},
 };
 // clang-format on
 

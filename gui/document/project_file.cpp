@@ -225,14 +225,18 @@ void readLayer(TWordReader& r, TGridTable& D, int row, bool oldSand) {
     const int code = r.ReadInteger();
     D.SetIntValue(Col::kSoilType, row, code);
     D.SetFloatValue(Col::kLayerBottom, row, r.ReadFloat());
+    r.EndRecord();
     TGridTable* p = D.GetDataValue(Col::kParameters, row);
     if (!hasParameterTable(code) || !p)
         return; // nothing more is read for an unknown soil type
     p->SetRowCount(p->MinRows());
-    for (int end = 0; end < 2; ++end)
+    for (int end = 0; end < 2; ++end) {
         readEnd(r, D, row, *p, code, end, oldSand);
+        r.EndRecord();
+    }
     if (code == kSand) {
         const int method = r.ReadInteger();
+        r.EndRecord();
         p->SetIntValue(sand::Method, 0, method);
         p->SetIntValue(sand::Method, 1, method);
         const int column = method == 1   ? sand::Ko
@@ -241,20 +245,23 @@ void readLayer(TWordReader& r, TGridTable& D, int row, bool oldSand) {
                                          : sand::OCR;
         p->SetFloatValue(column, 0, r.ReadFloat());
         p->SetFloatValue(column, 1, r.ReadFloat());
+        r.EndRecord();
     } else if (code == kClay || code == kShale) {
         p->SetFloatValue(clay::AlphaFactor, 0, r.ReadFloat());
         p->SetFloatValue(clay::AlphaFactor, 1, r.ReadFloat());
+        r.EndRecord();
     }
 }
 
-// A count read from the file that the tables cannot hold.
-void checkCount(int count, int limit, const char* what) {
-    if (count < 0 || count > limit)
-        throw EProjectFileError(QStringLiteral("The file gives %1 %2; from 0 to %3 can be read.")
-                                    .arg(count)
-                                    .arg(QLatin1String(what))
-                                    .arg(limit)
-                                    .toStdString());
+// A count read from the file that the tables cannot hold, or on which the
+// layout of the rest of the file depends: refused where it stands.
+void checkCount(TWordReader& r, int count, int low, int high, const char* what) {
+    if (count < low || count > high)
+        r.Refuse(QStringLiteral("The file gives %1 %2; from %3 to %4 can be read.")
+                     .arg(count)
+                     .arg(QLatin1String(what))
+                     .arg(low)
+                     .arg(high));
 }
 
 void padToMinimum(TGridTable& table) {
@@ -336,10 +343,12 @@ void TProgramData::ReadVersion8(const QString& fileName) {
         ValElevation = r.ReadFloat();
         if (r.CurrentLineWordCount() == kControlItems + 1)
             PrintTZCurves = r.ReadInteger();
+        r.EndRecord();
         const int layers = readShaftAndProfile(r);
         if (IPENT > 0) {
             PDMIN = r.ReadFloat();
             PDINCR = r.ReadFloat();
+            r.EndRecord();
         }
         InitPDSET();
         if (IChart > 0) {
@@ -347,20 +356,26 @@ void TProgramData::ReadVersion8(const QString& fileName) {
             PDINCR = r.ReadFloat();
             DIAMINCR = r.ReadFloat();
             NPOINTPD = r.ReadInteger();
-            checkCount(NPOINTPD, kMaxSettlements, "design-chart settlements");
+            checkCount(r, NPOINTPD, 0, kMaxSettlements, "design-chart settlements");
+            r.EndRecord();
             for (int k = 0; k < NPOINTPD; ++k)
                 PDSETT[static_cast<std::size_t>(k)] = r.ReadFloat();
+            r.EndRecord();
         }
         for (int row = 0; row < layers; ++row)
             readLayer(r, fTables.D(), row, false);
         if (PrintTZCurves == 1) {
             TGridTable& depths = fTables.TblTZDepth();
             const int count = r.ReadInteger();
-            checkCount(count, TProjectTables::kMaxTZDepths, "t-z curve depths");
+            checkCount(r, count, 0, TProjectTables::kMaxTZDepths, "t-z curve depths");
+            r.EndRecord();
             depths.SetRowCount(count);
-            for (int row = 0; row < count; ++row)
+            for (int row = 0; row < count; ++row) {
                 depths.SetFloatValue(0, row, r.ReadFloat());
+                r.EndRecord();
+            }
         }
+        r.EndOfData();
     });
 }
 
@@ -380,10 +395,12 @@ void TProgramData::ReadPrevVersions(const QString& fileName, bool IsNewVer) {
         } else {
             IMOD = r.CurrentLineWordCount() == 5 ? r.ReadInteger() : 1;
         }
+        r.EndRecord();
         Yesnewversion = IsNewVer ? 1 : 0;
         const int layers = readShaftAndProfile(r);
         for (int row = 0; row < layers; ++row)
             readLayer(r, fTables.D(), row, true);
+        r.EndOfData();
     });
     InitPDSET();
 }
@@ -391,8 +408,9 @@ void TProgramData::ReadPrevVersions(const QString& fileName, bool IsNewVer) {
 int TProgramData::readShaftAndProfile(TWordReader& r) {
     for (double* field : {&DSTART, &DIALIM, &RATIO, &BELANGL, &TOPLENG, &BS, &EPILE})
         *field = r.ReadFloat();
+    r.EndRecord();
     const int layers = r.ReadInteger();
-    checkCount(layers, TProjectTables::kMaxLayers, "soil layers");
+    checkCount(r, layers, 0, TProjectTables::kMaxLayers, "soil layers");
     fTables.D().SetRowCount(layers);
     WTD = r.ReadFloat();
     if (METHOD == 1) {
@@ -404,6 +422,7 @@ int TProgramData::readShaftAndProfile(TWordReader& r) {
     }
     FST = r.ReadFloat();
     FSB = r.ReadFloat();
+    r.EndRecord();
     return layers;
 }
 
@@ -416,7 +435,10 @@ void TProgramData::readFile(const QString& fileName,
     try {
         TWordReader r(fileName);
         Title = r.Eof() ? QString() : r.ReadLine();
-        SetUnits(r.ReadInteger());
+        const int units = r.ReadInteger();
+        checkCount(r, units, 1, 2, "as the unit system");
+        r.EndRecord();
+        SetUnits(units);
         readValues(r);
     } catch (const EInputError& e) {
         finishReading();

@@ -1,35 +1,15 @@
 #include "word_reader.h"
 
+#include "rules/number_grammar.h"
+
 #include <QFile>
 #include <QLocale>
 #include <QStringDecoder>
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-#include <optional>
 
 namespace {
 
 const char* const kIncomplete = "This file either invalid or incomplete.";
-
-// Blanks and control characters around a line or a word are dropped.
-bool isTrimmed(QChar c) {
-    return c.unicode() <= u' ';
-}
-
-QStringView trimmedLeft(QStringView text) {
-    while (!text.isEmpty() && isTrimmed(text.front()))
-        text = text.mid(1);
-    return text;
-}
-
-QStringView trimmed(QStringView text) {
-    text = trimmedLeft(text);
-    while (!text.isEmpty() && isTrimmed(text.back()))
-        text.chop(1);
-    return text;
-}
 
 // Text is read as UTF-8. A file that is not valid UTF-8, such as an older
 // project whose title was written in a Windows 8-bit code page, is read as
@@ -52,16 +32,14 @@ QStringList linesOf(const QString& text) {
     return lines;
 }
 
-// Numbers in the files always use "." whatever the user's regional settings;
-// a "," is never a thousands separator there.
-std::optional<double> fileNumber(const QString& word) {
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double value = c.toDouble(word, &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+using qarvo::rules::NumberFault;
+
+// A message sentence of the shared grammar, as the program's messages read.
+QString sentence(const std::string& text) {
+    QString message = QString::fromStdString(text);
+    if (!message.isEmpty())
+        message[0] = message[0].toUpper();
+    return message + u'.';
 }
 
 } // namespace
@@ -81,18 +59,9 @@ TWordReader::TWordReader(const QString& fileName) {
 
 TWordReader::TWordContainer TWordReader::splitLine(const QString& line) {
     TWordContainer container{line, {}};
-    QStringView rest = trimmed(line);
-    while (!rest.isEmpty()) {
-        const qsizetype blank = rest.indexOf(u' ');
-        const qsizetype tab = rest.indexOf(u'\t');
-        const qsizetype end = blank < 0 ? tab : (tab < 0 ? blank : std::min(blank, tab));
-        if (end < 0) {
-            container.Words.append(rest.toString());
-            break;
-        }
-        container.Words.append(rest.left(end).toString());
-        rest = trimmedLeft(rest.mid(end));
-    }
+    const QByteArray bytes = line.toUtf8();
+    for (std::string_view word : qarvo::rules::splitWords(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+        container.Words.append(QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size())));
     return container;
 }
 
@@ -114,26 +83,51 @@ QString TWordReader::ReadWord() {
     return fLines[Line].Words[Item++];
 }
 
-void TWordReader::throwNotA(const char* expected) const {
-    throw EInputError(QStringLiteral("Error on Line %1 Item %2\n%3")
-                          .arg(Line + 1)
-                          .arg(Item)
-                          .arg(QString::fromLatin1(expected)));
+void TWordReader::throwAt(qsizetype line, qsizetype item, const QString& text) const {
+    throw EInputError(QStringLiteral("Error on Line %1 Item %2\n%3").arg(line + 1).arg(item).arg(text));
+}
+
+// A word that is simply no number keeps the reader's own sentence; a comma,
+// or a number too large for its kind, is told as the shared grammar tells it.
+void TWordReader::throwFault(int fault, const QString& word, const char* legacy) const {
+    const auto kind = static_cast<NumberFault>(fault);
+    if (kind == NumberFault::NotANumber || kind == NumberFault::NotAnInteger)
+        throwAt(Line, Item, QString::fromLatin1(legacy));
+    throwAt(Line, Item, sentence(qarvo::rules::numberFaultText(kind, word.toStdString())));
 }
 
 double TWordReader::ReadFloat() {
-    const std::optional<double> value = fileNumber(ReadWord());
-    if (!value)
-        throwNotA("A floating point number was expected but not found.");
-    return *value;
+    const QString word = ReadWord();
+    const auto reading = qarvo::rules::readRealWord(word.toStdString());
+    if (reading.fault != NumberFault::None)
+        throwFault(static_cast<int>(reading.fault), word, "A floating point number was expected but not found.");
+    return reading.value;
 }
 
 int TWordReader::ReadInteger() {
-    const std::optional<double> value = fileNumber(ReadWord());
-    if (!value || std::trunc(*value) != *value || *value < std::numeric_limits<int>::min() ||
-        *value > std::numeric_limits<int>::max())
-        throwNotA("An integer was expected but not found.");
-    return static_cast<int>(*value);
+    const QString word = ReadWord();
+    const auto reading = qarvo::rules::readIntegerWord(word.toStdString());
+    if (reading.fault != NumberFault::None)
+        throwFault(static_cast<int>(reading.fault), word, "An integer was expected but not found.");
+    return reading.value;
+}
+
+void TWordReader::Refuse(const QString& reason) const {
+    throwAt(Line, Item, reason);
+}
+
+void TWordReader::EndRecord() const {
+    if (Eof() || Item >= fLines[Line].Words.size())
+        return;
+    const QString& word = fLines[Line].Words[Item];
+    throwAt(Line, Item + 1, sentence(qarvo::rules::extraValueText(word.toStdString())));
+}
+
+void TWordReader::EndOfData() const {
+    EndRecord();
+    for (qsizetype line = Line + 1; line < static_cast<qsizetype>(fLines.size()); ++line)
+        if (!fLines[line].Words.isEmpty())
+            throwAt(line, 1, sentence(qarvo::rules::valueAfterEndText(fLines[line].Words.front().toStdString())));
 }
 
 QString TWordReader::ReadLine() {

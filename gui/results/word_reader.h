@@ -1,7 +1,10 @@
 // TWordReader: reads a whole text file into memory and hands it out word by
 // word, as numbers or as whole lines. The project data file and the plot data
 // file are sequences of blank-separated numbers in which line breaks mostly
-// do not matter; a value may continue on the next line.
+// do not matter; a value may continue on the next line. Words and numbers
+// follow the grammar that the engine's reader of project files shares
+// (rules/number_grammar.h): a line splits at blanks, tabs and other control
+// characters, and a comma is never part of a number.
 #pragma once
 
 #include <QString>
@@ -38,6 +41,14 @@ public:
     // The next word as a real without fractional part within the 32-bit range
     // (the word 3.0 reads as 3).
     int ReadInteger();
+    // Refuses a word left on the line of the last word read: a record ends
+    // with its line.
+    void EndRecord() const;
+    // Refuses a word left on the current line or on any line after it: the
+    // file has ended.
+    void EndOfData() const;
+    // Refuses the last word read, for `reason`.
+    [[noreturn]] void Refuse(const QString& reason) const;
     // The current line as it stands in the file, whatever words of it have
     // been read; the next word comes from the following line. Callers test
     // Eof first.
@@ -50,7 +61,8 @@ private:
     };
 
     static TWordContainer splitLine(const QString& line);
-    [[noreturn]] void throwNotA(const char* expected) const;
+    [[noreturn]] void throwAt(qsizetype line, qsizetype item, const QString& text) const;
+    [[noreturn]] void throwFault(int fault, const QString& word, const char* legacy) const;
 
     std::vector<TWordContainer> fLines;
     qsizetype Line = 0; // index of the current line

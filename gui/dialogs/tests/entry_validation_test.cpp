@@ -82,3 +82,42 @@ TEST(EntryValidation, ShownTextEvaluatesToTheSameValue) {
         }
     }
 }
+
+// An entry of a project value checks the physical range the engine checks
+// project files by, in its own unit system; 0, a field not entered yet,
+// passes.
+TEST(EntryValidation, ChecksThePhysicalRangeOfAProjectValue) {
+    using qarvo::rules::Field;
+    using qarvo::rules::System;
+    struct Case {
+        Field field;
+        System system;
+        const char* text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {Field::UnitWeight, System::English, "120", true},
+        {Field::UnitWeight, System::English, "250", false},
+        {Field::UnitWeight, System::English, "-5", false},
+        {Field::UnitWeight, System::English, "0", true},
+        {Field::UnitWeight, System::SI, "31", true},
+        {Field::UnitWeight, System::SI, "120", false},
+        {Field::LrfdSideFactor, System::English, "1e30", false},
+        {Field::WaterTable, System::English, "-1e30", false},
+        {Field::SideSafetyFactor, System::English, "-1", true},
+        {Field::ChartSettlement, System::SI, "26", false},
+    };
+    for (const Case& c : cases) {
+        TEntryLimits l;
+        l.Range = &qarvo::rules::valueRange(c.field);
+        l.RangeSystem = c.system;
+        const TEntryCheck check = validateEntry(c.text, l, kEnglish);
+        EXPECT_EQ(check.OK, c.accepted) << c.text;
+        if (!c.accepted) {
+            EXPECT_TRUE(check.Message.startsWith("Entry must be ")) << check.Message.toStdString();
+        }
+    }
+    TEntryLimits l;
+    l.Range = &qarvo::rules::valueRange(Field::UnitWeight);
+    EXPECT_EQ(validateEntry("250", l, kEnglish).Message, "Entry must be above 0 and at most 200 lb/ft^3.");
+}

@@ -62,7 +62,7 @@ TEST(WordReader, CountsTheWordsOfTheLineOfTheLastWordRead) {
 }
 
 TEST(WordReader, ReadsNumbersWithADecimalPoint) {
-    TWordReader r = readerOf("2.5 -.5 1E+03 0.123E-02 +7 3.0 -2147483648 2147483647");
+    TWordReader r = readerOf("2.5 -.5 1E+03 0.123E-02 +7 3.0 -2147483648 2147483647 1.5D3");
     EXPECT_EQ(r.ReadFloat(), 2.5);
     EXPECT_EQ(r.ReadFloat(), -0.5);
     EXPECT_EQ(r.ReadFloat(), 1000.0);
@@ -71,6 +71,31 @@ TEST(WordReader, ReadsNumbersWithADecimalPoint) {
     EXPECT_EQ(r.ReadInteger(), 3);
     EXPECT_EQ(r.ReadInteger(), -2147483648);
     EXPECT_EQ(r.ReadInteger(), 2147483647);
+    EXPECT_EQ(r.ReadFloat(), 1500.0); // a Fortran exponent, as the engine reads it
+}
+
+TEST(WordReader, ControlCharactersSeparateWordsLikeBlanks) {
+    TWordReader r = readerOf(QByteArray("1\v2\f3\0004 \r\n", 12));
+    EXPECT_EQ(r.ReadWord(), "1");
+    EXPECT_EQ(r.CurrentLineWordCount(), 4);
+}
+
+TEST(WordReader, ARecordEndsWithItsLineAndTheDataWithTheirLastRecord) {
+    TWordReader r = readerOf("1 2\n3 4 5\n\n6\n");
+    r.ReadWord();
+    r.ReadWord();
+    EXPECT_NO_THROW(r.EndRecord());
+    r.ReadWord();
+    r.ReadWord();
+    EXPECT_EQ(inputErrorOf([&] { r.EndRecord(); }),
+              "Error on Line 2 Item 3\nThe value \"5\" stands after the last value of the record.");
+    EXPECT_EQ(inputErrorOf([&] { r.EndOfData(); }),
+              "Error on Line 2 Item 3\nThe value \"5\" stands after the last value of the record.");
+    r.ReadWord();
+    EXPECT_EQ(inputErrorOf([&] { r.EndOfData(); }),
+              "Error on Line 4 Item 1\nThe value \"6\" stands after the end of the project.");
+    r.ReadWord();
+    EXPECT_NO_THROW(r.EndOfData());
 }
 
 TEST(WordReader, ReadsADecimalPointUnderACommaLocale) {
@@ -82,12 +107,13 @@ TEST(WordReader, ReadsADecimalPointUnderACommaLocale) {
     QLocale::setDefault(saved);
     EXPECT_EQ(value, 2.5);
     EXPECT_EQ(commaError,
-              "Error on Line 1 Item 2\nA floating point number was expected but not found.");
+              "Error on Line 1 Item 2\n\"1,5\" holds a decimal comma, which is not allowed; use a point: 1.5.");
 }
 
 TEST(WordReader, InputErrorsNameTheLineAndTheWordsPosition) {
     const QString notFloat = "A floating point number was expected but not found.";
     const QString notInteger = "An integer was expected but not found.";
+    const QString outsideInteger = "The integer \"%1\" lies outside -2147483648 to 2147483647.";
     struct Case {
         const char* text;
         int wordsBefore; // words read without error first
@@ -99,15 +125,15 @@ TEST(WordReader, InputErrorsNameTheLineAndTheWordsPosition) {
         {"1 2\n3 abc 4", 3, false, "Error on Line 2 Item 2\n" + notFloat},
         {"1 2\n3 2.5\n", 3, true, "Error on Line 2 Item 2\n" + notInteger},
         {"1\n\n  \nx", 1, false, "Error on Line 4 Item 1\n" + notFloat}, // blank lines count
-        {"2147483648", 0, true, "Error on Line 1 Item 1\n" + notInteger},
-        {"-2147483649", 0, true, "Error on Line 1 Item 1\n" + notInteger},
-        {"1,5", 0, false, "Error on Line 1 Item 1\n" + notFloat},
-        {"1,000", 0, true, "Error on Line 1 Item 1\n" + notInteger},
-        {"1e400", 0, false, "Error on Line 1 Item 1\n" + notFloat},
+        {"2147483648", 0, true, "Error on Line 1 Item 1\n" + outsideInteger.arg("2147483648")},
+        {"-2147483649", 0, true, "Error on Line 1 Item 1\n" + outsideInteger.arg("-2147483649")},
+        {"1,5", 0, false, "Error on Line 1 Item 1\n\"1,5\" holds a decimal comma, which is not allowed; use a point: 1.5."},
+        {"1,000", 0, true, "Error on Line 1 Item 1\n\"1,000\" holds a decimal comma, which is not allowed; use a point: 1.000."},
+        {"1, 2", 0, false, "Error on Line 1 Item 1\n\"1,\" holds a comma, which is not allowed; separate values by blanks."},
+        {"1e400", 0, false, "Error on Line 1 Item 1\nThe number \"1e400\" is too large or too small to be read."},
         {"nan", 0, false, "Error on Line 1 Item 1\n" + notFloat},
         {"inf", 0, true, "Error on Line 1 Item 1\n" + notInteger},
         {"**********", 0, false, "Error on Line 1 Item 1\n" + notFloat},
-        {"1.5D3", 0, false, "Error on Line 1 Item 1\n" + notFloat},
         {"1 2", 2, false, kIncomplete},
         {"", 0, true, kIncomplete},
         {"1\n \n\t\n", 1, true, kIncomplete},
