@@ -31,14 +31,16 @@ void showPlotMenuOf(QMenuBar& bar, QAction* before, const QMdiSubWindow* active)
 } // namespace
 
 void TMainForm::connectGraphs() {
+    const auto opensGraph = [this](QAction* command, TPlotModels::Id plot) {
+        connect(command, &QAction::triggered, this,
+                [this, plot] { TPlotForm::Show(fPlots[plot], *fMdiArea); });
+    };
     const auto commands = GraphCommands();
     for (std::size_t i = 0; i < commands.size(); ++i)
-        connect(fActions->graphItems[i], &QAction::triggered, this,
-                [this, plot = commands[i].Plot] { TPlotForm::Show(fPlots[plot], *fMdiArea); });
+        opensGraph(fActions->graphItems[i], commands[i].Plot);
     const auto tools = GraphTools();
     for (std::size_t i = 0; i < tools.size(); ++i)
-        connect(fActions->graphTools[i], &QAction::triggered, this,
-                [this, plot = tools[i].Plot] { TPlotForm::Show(fPlots[plot], *fMdiArea); });
+        opensGraph(fActions->graphTools[i], tools[i].Plot);
     connect(fMdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
         showPlotMenuOf(*menuBar(), fActions->windowMenu->menuAction(), active);
     });
