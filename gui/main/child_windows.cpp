@@ -5,11 +5,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-TChildWindows::TChildWindows(QMdiArea& area) : QObject(&area), fArea(area) {}
-
-void TChildWindows::Register(TChildKind kind, TChildFactory factory) {
-    fFactories[kind] = std::move(factory);
-}
+TChildWindows::TChildWindows(QMdiArea& area, TChildFactories factories)
+    : QObject(&area), fArea(area), fFactories(std::move(factories)) {}
 
 bool TChildWindows::Exists(TChildKind kind) const {
     const auto open = fOpen.find(kind);
@@ -19,10 +16,7 @@ bool TChildWindows::Exists(TChildKind kind) const {
 
 void TChildWindows::Show(TChildKind kind) {
     if (!Exists(kind)) {
-        const auto factory = fFactories.find(kind);
-        if (factory == fFactories.end())
-            return;
-        TChildWindow child = factory->second();
+        TChildWindow child = fFactories.at(kind)();
         QMdiSubWindow* window = fArea.addSubWindow(child.widget);
         window->setAttribute(Qt::WA_DeleteOnClose);
         fOpen[kind] = {window, std::move(child.writeBack)};

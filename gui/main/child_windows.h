@@ -1,7 +1,6 @@
 // TChildWindows: the data dialogs and views that open as child windows of
-// the main window, at most one of each kind. The window of a kind is made
-// by the factory its dialog or view registers; until one is registered the
-// commands that open it stay disabled.
+// the main window, at most one of each kind, each made by the factory of
+// its kind.
 #pragma once
 
 #include <QObject>
@@ -34,20 +33,20 @@ struct TChildWindow {
     std::function<bool()> writeBack;
 };
 using TChildFactory = std::function<TChildWindow()>;
+using TChildFactories = std::map<TChildKind, TChildFactory>;
 
 class TChildWindows : public QObject {
     Q_OBJECT
 
 public:
-    explicit TChildWindows(QMdiArea& area);
+    // `factories` holds one factory for every kind.
+    TChildWindows(QMdiArea& area, TChildFactories factories);
 
-    void Register(TChildKind kind, TChildFactory factory);
-    bool IsAvailable(TChildKind kind) const { return fFactories.count(kind) > 0; }
     // The window of this kind is open (the exists-flags of the main window).
     bool Exists(TChildKind kind) const;
 
     // Creates the window if it is not open, then shows it and brings it to
-    // the front; nothing happens for a kind without a factory.
+    // the front.
     void Show(TChildKind kind);
     // Asks the window to close, as its close button does.
     void Close(TChildKind kind);
@@ -67,6 +66,6 @@ private:
     };
 
     QMdiArea& fArea;
-    std::map<TChildKind, TChildFactory> fFactories;
+    TChildFactories fFactories;
     std::map<TChildKind, OpenWindow> fOpen;
 };

@@ -1,5 +1,7 @@
 #include "main_actions.h"
 
+#include "graph_catalogue.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QFont>
@@ -21,9 +23,14 @@ QAction* item(QMenu* menu, const char* name, const char* caption,
     return action;
 }
 
-QAction* radioItem(QMenu* menu, QActionGroup* group, const char* name, const char* caption) {
+QAction* checkItem(QMenu* menu, const char* name, const char* caption) {
     QAction* action = item(menu, name, caption);
     action->setCheckable(true);
+    return action;
+}
+
+QAction* radioItem(QMenu* menu, QActionGroup* group, const char* name, const char* caption) {
+    QAction* action = checkItem(menu, name, caption);
     group->addAction(action);
     return action;
 }
@@ -122,12 +129,10 @@ void TMainActions::createDataMenu(QMainWindow& window) {
                                  "Specify the design load");
 
     dataWaterTable = item(dataMenu, "DataWaterTable", "&Water Table");
-    dataMultipleLengths = item(dataMenu, "DataMultipleLengths", "Evaluate Multiple Shaft Lengths");
-    dataMultipleLengths->setCheckable(true);
-    dataDesignCharts = item(dataMenu, "DataDesignCharts", "ASD/LRFD Design Charts");
-    dataDesignCharts->setCheckable(true);
-    dataPrintTZCurves = item(dataMenu, "DataPrintTZCurves", "Print Additional t-z curves");
-    dataPrintTZCurves->setCheckable(true);
+    dataMultipleLengths =
+        checkItem(dataMenu, "DataMultipleLengths", "Evaluate Multiple Shaft Lengths");
+    dataDesignCharts = checkItem(dataMenu, "DataDesignCharts", "ASD/LRFD Design Charts");
+    dataPrintTZCurves = checkItem(dataMenu, "DataPrintTZCurves", "Print Additional t-z curves");
     dataPrintTZCurves->setVisible(false);
     dataControlOptions = item(dataMenu, "DataControlOptions", "Control &Options...");
 }
@@ -144,39 +149,24 @@ void TMainActions::createComputationMenu(QMainWindow& window) {
     view3D = item(computationMenu, "View3D", "3D View");
 }
 
+// The graphs of the graph catalogue, a separator between two of its groups,
+// then the export of the graphs.
 void TMainActions::createGraphicsMenu(QMainWindow& window) {
     graphicsMenu = window.menuBar()->addMenu(QStringLiteral("&Graphics"));
-    item(graphicsMenu, "mSkin", "Ultimate &Skin Friction vs Depth");
-    item(graphicsMenu, "mTip", "Ultimate &Tip Resistance vs Depth");
-    item(graphicsMenu, "mTotal", "Ultimate Total &Capacity vs Depth");
-    item(graphicsMenu, "mCombine", "Combined Plots vs Depth (Initial Diameter)");
-    graphicsMenu->addSeparator();
-    item(graphicsMenu, "fsmSkin", "ASD/LRFD Skin Friction vs Depth ");
-    item(graphicsMenu, "fsmTip", "ASD/LRFD Tip Resistance vs Depth ");
-    item(graphicsMenu, "fsmTotal", "ASD/LRFD Total Capacity vs Depth");
-    item(graphicsMenu, "dCombine", "Combined Plots vs Depth (Initial Diameter)");
-    graphicsMenu->addSeparator();
-    item(graphicsMenu, "mAxial", "Axial Load vs Settlement (averaged)");
-    item(graphicsMenu, "AxialLoadvsSettlementupperbound1",
-         "Axial Load vs Settlement (upper bound)");
-    item(graphicsMenu, "AxialLoadvsSettlementlowerbound1",
-         "Axial Load vs Settlement (lower bound)");
-    item(graphicsMenu, "CombinedSettlement1",
-         "Combined Plots of Load vs Settlement (Initial Diameter)");
-    separator(graphicsMenu, "N10");
-    item(graphicsMenu, "Tzcurvesaveraged", "t-z curves (averaged, initial diameter)");
-    item(graphicsMenu, "Qwcurvesaveraged", "Q-w curves (averaged)");
-    item(graphicsMenu, "AddTzcurvesaveraged", "Additional t-z curves (averaged, initial diameter)");
-    item(graphicsMenu, "mload", "Load Distribution (averaged, initial diameter)");
-    graphicsMenu->addSeparator();
-    for (int k = 0; k < kDesignCharts; ++k) {
-        designCharts[k] = item(graphicsMenu, "", "");
-        designCharts[k]->setObjectName(QStringLiteral("DesignChart%1").arg(k + 1));
-        designCharts[k]->setText(QStringLiteral("Design Chart %1").arg(k + 1));
-        designCharts[k]->setVisible(false); // a new project asks for no design charts
+    const TGraphCommand* previous = nullptr;
+    for (const TGraphCommand& command : GraphCommands()) {
+        if (previous && previous->Group != command.Group) {
+            QAction* between = graphicsMenu->addSeparator();
+            if (command.Group == TGraphGroup::Curves) {
+                between->setObjectName(QLatin1String(kCurvesSeparatorItem));
+                curvesSeparator = between;
+            }
+        }
+        graphItems.push_back(item(graphicsMenu, command.Item, command.Caption));
+        previous = &command;
     }
     graphicsMenu->addSeparator();
-    item(graphicsMenu, "ExportExcel", "Export Plots to Excel");
+    exportPlots = item(graphicsMenu, "ExportExcel", "Export Plots to Excel");
 }
 
 void TMainActions::createWindowMenu(QMainWindow& window) {
@@ -194,13 +184,13 @@ void TMainActions::createWindowMenu(QMainWindow& window) {
 
 void TMainActions::createShow3DMenu(QMainWindow& window) {
     show3DMenu = window.menuBar()->addMenu(QStringLiteral("Show 3D View"));
-    item(show3DMenu, "Shaft1", "Shaft");
-    item(show3DMenu, "WaterLevel1", "Water Level");
-    item(show3DMenu, "SoilLayers1", "Soil Layers");
-    item(show3DMenu, "LayerLabels1", "Layer Labels");
-    item(show3DMenu, "LayerDepths1", "Layer Depths");
-    item(show3DMenu, "GlobalAxes1", "Global Axes");
-    item(show3DMenu, "UltimateEffects1", "Combined Plots");
+    showShaft = checkItem(show3DMenu, "Shaft1", "Shaft");
+    showWaterLevel = checkItem(show3DMenu, "WaterLevel1", "Water Level");
+    showSoilLayers = checkItem(show3DMenu, "SoilLayers1", "Soil Layers");
+    showLayerLabels = checkItem(show3DMenu, "LayerLabels1", "Layer Labels");
+    showLayerDepths = checkItem(show3DMenu, "LayerDepths1", "Layer Depths");
+    showGlobalAxes = checkItem(show3DMenu, "GlobalAxes1", "Global Axes");
+    showCombinedPlots = checkItem(show3DMenu, "UltimateEffects1", "Combined Plots");
     show3DMenu->menuAction()->setVisible(false);
 }
 
@@ -247,11 +237,8 @@ void TMainActions::createToolBar(QMainWindow& window) {
     setHint(view3D, "3D View", "", "3D");
     toolBar->addActions({viewElevation, view3D});
     toolBar->addSeparator();
-    resultTools = {toolButton("SpeedButton8", "Combined Plot (Ultimate)", "", "CU"),
-                   toolButton("SpeedButton9", "Combined Plot (LRFD/ASD)", "", "CF"),
-                   toolButton("SpeedButton10", "Load vs. Settlement", "", "QS")};
-    curveTools = {toolButton("SpeedButton22", "t-z curves", "", "tz"),
-                  toolButton("SpeedButton23", "Q-w curves", "", "Qw")};
+    for (const TGraphTool& tool : GraphTools())
+        graphTools.push_back(toolButton(tool.Button, tool.Hint, "", tool.Label));
     view3DToolsSeparator = toolBar->addSeparator();
     view3DToolsSeparator->setVisible(false);
     view3DTools = {toolButton("SpeedButton14", "Panning", "", "Pan"),

@@ -1,12 +1,13 @@
 // TMainActions: the main window's menus, their items and the toolbar, in
 // menu order with their captions, shortcuts, hints and icons. Items are
-// named (QObject::objectName) after the commands, so that the dialogs,
-// graphs and views that arrive later can find the command they serve.
+// named (QObject::objectName) after their commands. The graphs of the
+// Graphics menu and of the toolbar are those of the graph catalogue.
 #pragma once
 
 #include <QObject>
 
 #include <array>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -20,7 +21,6 @@ class TMainActions : public QObject {
 public:
     static constexpr int kWindowItems = 50;
     static constexpr int kRecentItems = 10;
-    static constexpr int kDesignCharts = 10;
 
     explicit TMainActions(QMainWindow& window);
 
@@ -62,8 +62,9 @@ public:
     QAction* view3D;
 
     QMenu* graphicsMenu;
-    QAction* designChartSeparator; // N10
-    std::array<QAction*, kDesignCharts> designCharts;
+    std::vector<QAction*> graphItems;   // one per command of GraphCommands(), in its order
+    QAction* curvesSeparator = nullptr; // shown while the project asks for design charts
+    QAction* exportPlots;
 
     QMenu* windowMenu;
     QAction* windowCascade;
@@ -72,6 +73,13 @@ public:
     std::array<QAction*, kWindowItems> windowItems;
 
     QMenu* show3DMenu; // shown while the 3-D view is open
+    QAction* showShaft;
+    QAction* showWaterLevel;
+    QAction* showSoilLayers;
+    QAction* showLayerLabels;
+    QAction* showLayerDepths;
+    QAction* showGlobalAxes;
+    QAction* showCombinedPlots;
 
     QMenu* helpMenu;
     QAction* helpContents;
@@ -83,8 +91,7 @@ public:
     QToolBar* toolBar;
     QAction* toolFactorOfSafety; // enabled whatever the design method
     QAction* toolViewOutput;
-    std::array<QAction*, 3> resultTools; // enabled while results are loaded
-    std::array<QAction*, 2> curveTools;  // ... and t-z and Q-w curves were read
+    std::vector<QAction*> graphTools; // one per tool of GraphTools(), in its order
     QAction* view3DToolsSeparator;
     std::array<QAction*, 7> view3DTools; // shown while the 3-D view is open
 

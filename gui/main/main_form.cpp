@@ -38,14 +38,14 @@ TMainForm::TMainForm(QString programFolder, QStringList commandLine, QWidget* pa
       fRunSequence(EngineFolder(fProgramFolder), QStringLiteral(QARVO_VERSION_TEXT)) {
     createMdiArea();
     fActions = new TMainActions(*this);
+    createChildWindows();
     connectFileCommands();
     connectDataCommands();
     connectComputationCommands();
     connectWindowAndHelpCommands();
-    connectChildWindows();
+    connectChildCommands();
+    connectDataWindows();
     connectGraphs();
-    connectDataDialogs();
-    connectElevationView();
     connectExport();
     connect3DView();
     readSettingsAtCreation();
@@ -65,7 +65,6 @@ void TMainForm::createMdiArea() {
     fMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     fMdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(fMdiArea);
-    fChildren = new TChildWindows(*fMdiArea);
 }
 
 void TMainForm::connectFileCommands() {
@@ -133,68 +132,6 @@ void TMainForm::connectWindowAndHelpCommands() {
             [this] { OpenHelpFile(kTechnicalManual); });
     connect(a.helpCheckUpdates, &QAction::triggered, this, &TMainForm::OpenUpdateCheck);
     UpdateHelpMenu();
-}
-
-// The commands that open a child window, and those whose window or graph
-// arrives later: disabled until it plugs in.
-void TMainForm::connectChildWindows() {
-    TMainActions& a = *fActions;
-    PlugChildCommand(a.dataTitle, TChildKind::Title);
-    PlugChildCommand(a.dataShaftProperties, TChildKind::ShaftProperties);
-    PlugChildCommand(a.dataSoilLayers, TChildKind::SoilLayers);
-    PlugChildCommand(a.dataFactorOfSafety, TChildKind::FactorOfSafety);
-    PlugChildCommand(a.toolFactorOfSafety, TChildKind::FactorOfSafety);
-    PlugChildCommand(a.dataWaterTable, TChildKind::WaterTable);
-    PlugChildCommand(a.dataControlOptions, TChildKind::ControlOptions);
-    PlugChildCommand(a.viewElevation, TChildKind::ElevationView);
-    PlugChildCommand(a.view3D, TChildKind::View3D);
-    for (QAction* later : laterCommands())
-        later->setEnabled(false);
-    connect(fChildren, &TChildWindows::opened, this, [this](TChildKind kind) {
-        if (kind == TChildKind::View3D)
-            Show3DControls(true);
-    });
-    connect(fChildren, &TChildWindows::closed, this, [this](TChildKind kind) {
-        if (kind == TChildKind::View3D)
-            Show3DControls(false);
-    });
-}
-
-void TMainForm::PlugChildCommand(QAction* action, TChildKind kind) {
-    fChildCommands.insert(action, kind);
-    connect(action, &QAction::triggered, this, [this, kind] { ShowChild(kind); });
-}
-
-// Commands served by windows and graphs that plug in with PlugIn.
-QList<QAction*> TMainForm::laterCommands() const {
-    const TMainActions& a = *fActions;
-    QList<QAction*> commands = a.graphicsMenu->actions() + a.show3DMenu->actions();
-    commands << a.dataMultipleLengths << a.dataDesignCharts << a.dataPrintTZCurves << a.helpAbout;
-    for (QAction* tool : a.resultTools)
-        commands << tool;
-    for (QAction* tool : a.curveTools)
-        commands << tool;
-    for (QAction* tool : a.view3DTools)
-        commands << tool;
-    commands.removeIf([](const QAction* action) { return action->isSeparator(); });
-    return commands;
-}
-
-void TMainForm::RegisterChild(TChildKind kind, TChildFactory factory) {
-    fChildren->Register(kind, std::move(factory));
-    UpdateCommandStates();
-}
-
-bool TMainForm::PlugIn(const QString& command, std::function<void()> handler) {
-    QAction* action = findChild<QAction*>(command);
-    if (!action || !laterCommands().contains(action))
-        return false;
-    connect(action, &QAction::triggered, this, std::move(handler));
-    fPluggedIn.insert(action);
-    action->setEnabled(true);
-    UpdateCommandStates();
-    UpdateResultTools();
-    return true;
 }
 
 bool TMainForm::ChildExists(TChildKind kind) const {

@@ -3,9 +3,6 @@
 // child window, manages the project file (new, open, save, save as, recent
 // files, dropped files, the command line), keeps the changed flag and the
 // user's settings, starts the text editor and runs the analysis.
-//
-// Dialogs, graphs and views plug in through RegisterChild and PlugIn; a
-// command whose window has not plugged in stays disabled.
 #pragma once
 
 #include "child_windows.h"
@@ -14,20 +11,17 @@
 #include "recent_files.h"
 #include "run_sequence.h"
 
-#include <QHash>
+#include "plot_models.h"
+
 #include <QMainWindow>
 #include <QPointer>
-
-#include "plot_models.h"
-#include <QSet>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 
 class QMdiArea;
-class QMenu;
 class TMainActions;
+struct TResultsState;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -44,13 +38,7 @@ public:
     TProjectTables& Tables() { return fTables; }
     QMdiArea& MdiArea() { return *fMdiArea; }
 
-    // --- where the later windows plug in ---
-    // The factory of the child window of `kind`; enables its commands.
-    void RegisterChild(TChildKind kind, TChildFactory factory);
-    // The handler of the named command (the objectName of its menu item or
-    // tool: "mSkin", "SpeedButton8", "HelpAbout", "Shaft1" ...); enables it.
-    // False when no such command waits for a handler.
-    bool PlugIn(const QString& command, std::function<void()> handler);
+    // --- child windows, at most one of each kind ---
     bool ChildExists(TChildKind kind) const;
     void ShowChild(TChildKind kind);
 
@@ -96,19 +84,19 @@ protected:
 private:
     // construction and start-up
     void createMdiArea();
+    void createChildWindows();
     void connectFileCommands();
     void connectDataCommands();
     void connectComputationCommands();
     void connectWindowAndHelpCommands();
-    void connectChildWindows();
+    void connectChildCommands();
+    void connectDataWindows();
     void connectGraphs();
-    void connectDataDialogs();
-    void connectElevationView();
     void connectExport();
     void connect3DView();
+    TChildFactories childFactories();
+    TChildWindow newView3D();
     void closeOwnWindows();
-    void PlugChildCommand(QAction* action, TChildKind kind);
-    QList<QAction*> laterCommands() const;
     void readSettingsAtCreation();
     void readSettingsAtFirstShow();
     void openCommandLineProject();
@@ -138,6 +126,7 @@ private:
     void UpdateDataMenu();
     void UpdateComputationMenu();
     void UpdateGraphicsMenu();
+    TResultsState Results() const;
     void UpdateWindowMenu();
     void UpdateHelpMenu();
     void UpdateCommandStates();
@@ -151,7 +140,6 @@ private:
     static constexpr const char* kHelpContents = "Qarvo_2017.chm";
     static constexpr const char* kUsersManual = "Qarvo 2017 Users Manual.pdf";
     static constexpr const char* kTechnicalManual = "Qarvo Technical Manual.pdf";
-    bool IsPluggedIn(const QAction* action) const { return fPluggedIn.contains(action); }
     void OpenUpdateCheck();
     TRunFiles RunFiles() const;
 
@@ -168,7 +156,5 @@ private:
     QMdiArea* fMdiArea = nullptr;
     TChildWindows* fChildren = nullptr;
     TMainActions* fActions = nullptr;
-    QSet<const QAction*> fPluggedIn;
-    QHash<QAction*, TChildKind> fChildCommands;
     bool fShownBefore = false;
 };

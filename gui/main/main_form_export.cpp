@@ -21,15 +21,14 @@ namespace {
 
 // Whether the Graphics menu item of each exportable graph is enabled, in
 // export order.
-std::array<bool, TPlotModels::kPlotCount> availableGraphs(const QObject& window) {
+std::array<bool, TPlotModels::kPlotCount> availableGraphs(const TMainActions& actions) {
     std::array<bool, TPlotModels::kPlotCount> available{};
     const auto order = ExportOrder();
+    const auto commands = GraphCommands();
     for (std::size_t i = 0; i < order.size(); ++i)
-        for (const TGraphCommand& command : GraphCommands())
-            if (command.Plot == order[i]) {
-                const auto* item = window.findChild<QAction*>(QLatin1String(command.Item));
-                available[i] = item && item->isEnabled();
-            }
+        for (std::size_t c = 0; c < commands.size(); ++c)
+            if (commands[c].Plot == order[i])
+                available[i] = actions.graphItems[c]->isEnabled();
     return available;
 }
 
@@ -37,11 +36,10 @@ std::array<bool, TPlotModels::kPlotCount> availableGraphs(const QObject& window)
 
 void TMainForm::connectExport() {
     const auto offerExport = [this] {
-        const auto available = availableGraphs(*this);
-        if (QAction* item = findChild<QAction*>(QStringLiteral("ExportExcel")))
-            item->setEnabled(std::ranges::any_of(available, [](bool a) { return a; }));
+        const auto available = availableGraphs(*fActions);
+        fActions->exportPlots->setEnabled(std::ranges::any_of(available, [](bool a) { return a; }));
     };
-    PlugIn(QStringLiteral("ExportExcel"), [this] {
+    connect(fActions->exportPlots, &QAction::triggered, this, [this] {
         auto* dialog = findChild<TDlgExport*>();
         if (!dialog) {
             TDlgExport::TServices services;
@@ -59,7 +57,7 @@ void TMainForm::connectExport() {
             dialog = new TDlgExport(fPlots, std::move(services), this);
         }
         UpdateGraphicsMenu();
-        dialog->FormActivate(availableGraphs(*this));
+        dialog->FormActivate(availableGraphs(*fActions));
         dialog->exec();
     });
     connect(fActions->graphicsMenu, &QMenu::aboutToShow, this, offerExport);

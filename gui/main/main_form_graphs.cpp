@@ -31,13 +31,16 @@ void showPlotMenuOf(QMenuBar& bar, QAction* before, const QMdiSubWindow* active)
 } // namespace
 
 void TMainForm::connectGraphs() {
-    const auto opener = [this](TPlotModels::Id plot) {
-        return [this, plot] { TPlotForm::Show(fPlots[plot], *fMdiArea); };
+    const auto opensGraph = [this](QAction* command, TPlotModels::Id plot) {
+        connect(command, &QAction::triggered, this,
+                [this, plot] { TPlotForm::Show(fPlots[plot], *fMdiArea); });
     };
-    for (const TGraphCommand& command : GraphCommands())
-        PlugIn(QLatin1String(command.Item), opener(command.Plot));
-    for (const TGraphTool& tool : GraphTools())
-        PlugIn(QLatin1String(tool.Button), opener(tool.Plot));
+    const auto commands = GraphCommands();
+    for (std::size_t i = 0; i < commands.size(); ++i)
+        opensGraph(fActions->graphItems[i], commands[i].Plot);
+    const auto tools = GraphTools();
+    for (std::size_t i = 0; i < tools.size(); ++i)
+        opensGraph(fActions->graphTools[i], tools[i].Plot);
     connect(fMdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
         showPlotMenuOf(*menuBar(), fActions->windowMenu->menuAction(), active);
     });
@@ -56,27 +59,27 @@ bool TMainForm::ReadPlotData(const QString& plotFile, bool freshRun) {
     return loaded;
 }
 
+TResultsState TMainForm::Results() const {
+    return {ShowOutput, QFileInfo::exists(RunFiles().plot), showtzcurves, showloadcurves};
+}
+
 void TMainForm::UpdateGraphicsMenu() {
-    const TResultsState results{ShowOutput, QFileInfo::exists(RunFiles().plot), showtzcurves,
-                                showloadcurves};
-    for (const TGraphCommand& command : GraphCommands()) {
-        QAction* item = findChild<QAction*>(QLatin1String(command.Item));
-        if (!item)
-            continue;
-        const TGraphItemState state = GraphItemState(command, results, *fProject, fPlots);
+    const TResultsState results = Results();
+    const auto commands = GraphCommands();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        QAction* item = fActions->graphItems[i];
+        const TGraphItemState state = GraphItemState(commands[i], results, *fProject, fPlots);
         item->setVisible(state.Visible);
         item->setEnabled(state.Enabled);
         if (!state.Caption.isEmpty())
             item->setText(state.Caption);
     }
-    if (QAction* separator = findChild<QAction*>(QStringLiteral("N10")))
-        separator->setVisible(DesignChartSeparatorVisible(*fProject));
+    fActions->curvesSeparator->setVisible(DesignChartSeparatorVisible(*fProject));
 }
 
 void TMainForm::UpdateResultTools() {
-    const TResultsState results{ShowOutput, QFileInfo::exists(RunFiles().plot), showtzcurves,
-                                showloadcurves};
-    for (const TGraphTool& tool : GraphTools())
-        if (QAction* button = findChild<QAction*>(QLatin1String(tool.Button)))
-            button->setEnabled(GraphToolEnabled(tool, results));
+    const TResultsState results = Results();
+    const auto tools = GraphTools();
+    for (std::size_t i = 0; i < tools.size(); ++i)
+        fActions->graphTools[i]->setEnabled(GraphToolEnabled(tools[i], results));
 }

@@ -40,27 +40,17 @@ void TMainForm::UpdateDataMenu() {
     UpdateCommandStates();
 }
 
-// Commands are enabled when their window exists (or has plugged in) and the
-// project allows them.
+// The Data commands that the project's design and computation methods
+// allow, checked as the project asks.
 void TMainForm::UpdateCommandStates() {
     TMainActions& a = *fActions;
     const TProgramData& p = *fProject;
-    for (auto command = fChildCommands.cbegin(); command != fChildCommands.cend(); ++command)
-        command.key()->setEnabled(fChildren->IsAvailable(command.value()));
-    a.dataFactorOfSafety->setEnabled(fChildren->IsAvailable(TChildKind::FactorOfSafety) &&
-                                     p.NLRFD == 2);
-    const bool methodDialogs = fChildren->IsAvailable(TChildKind::ShaftLength) &&
-                               fChildren->IsAvailable(TChildKind::DesignLoad);
-    a.methodShaftLength->setEnabled(methodDialogs);
-    a.methodDesignLoad->setEnabled(methodDialogs);
-
+    a.dataFactorOfSafety->setEnabled(p.NLRFD == 2);
     a.dataPrintTZCurves->setChecked(p.PrintTZCurves == 1);
     a.dataMultipleLengths->setChecked(p.METHOD != 1 && p.IPENT != 0);
     a.dataDesignCharts->setChecked(p.METHOD != 1 && p.IChart != 0);
-    a.dataMultipleLengths->setEnabled(p.METHOD != 1 && p.IChart == 0 &&
-                                      IsPluggedIn(a.dataMultipleLengths));
-    a.dataDesignCharts->setEnabled(p.METHOD != 1 && p.IPENT == 0 &&
-                                   IsPluggedIn(a.dataDesignCharts));
+    a.dataMultipleLengths->setEnabled(p.METHOD != 1 && p.IChart == 0);
+    a.dataDesignCharts->setEnabled(p.METHOD != 1 && p.IPENT == 0);
 }
 
 void TMainForm::UpdateComputationMenu() {
@@ -72,7 +62,6 @@ void TMainForm::UpdateComputationMenu() {
     fActions->editRunNotes->setEnabled(named && QFileInfo::exists(files.notes));
     fActions->editOutput->setEnabled(named && QFileInfo::exists(files.report));
 }
-
 
 void TMainForm::UpdateWindowMenu() {
     const QList<QMdiSubWindow*> windows = fMdiArea->subWindowList();

@@ -12,20 +12,26 @@
 namespace {
 
 // The display options of the "Show 3D View" menu, in menu order, with the
-// view's toggle of each.
+// view's toggle of each and its state when the menu opens.
 struct TViewOptionItem {
-    const char* item;
+    QAction* TMainActions::*item;
     void (TDlgBlock::*toggle)();
+    TMenuItemState TShow3DMenuState::*state;
 };
 constexpr TViewOptionItem kOptionItems[] = {
-    {"Shaft1", &TDlgBlock::ShowShaftOption},
-    {"WaterLevel1", &TDlgBlock::ShowWaterLevelOption},
-    {"SoilLayers1", &TDlgBlock::ShowSoilLayersOption},
-    {"LayerLabels1", &TDlgBlock::ShowSoilLayerLabelsOption},
-    {"LayerDepths1", &TDlgBlock::ShowSoilLayerDepthLabelsOption},
-    {"GlobalAxes1", &TDlgBlock::ShowLocalAxesOption},
+    {&TMainActions::showShaft, &TDlgBlock::ShowShaftOption, &TShow3DMenuState::shaft},
+    {&TMainActions::showWaterLevel, &TDlgBlock::ShowWaterLevelOption,
+     &TShow3DMenuState::waterLevel},
+    {&TMainActions::showSoilLayers, &TDlgBlock::ShowSoilLayersOption,
+     &TShow3DMenuState::soilLayers},
+    {&TMainActions::showLayerLabels, &TDlgBlock::ShowSoilLayerLabelsOption,
+     &TShow3DMenuState::layerLabels},
+    {&TMainActions::showLayerDepths, &TDlgBlock::ShowSoilLayerDepthLabelsOption,
+     &TShow3DMenuState::layerDepths},
+    {&TMainActions::showGlobalAxes, &TDlgBlock::ShowLocalAxesOption, &TShow3DMenuState::globalAxes},
+    {&TMainActions::showCombinedPlots, &TDlgBlock::UltimateEffectsWindow,
+     &TShow3DMenuState::combinedPlots},
 };
-constexpr const char* kCombinedPlotsItem = "UltimateEffects1";
 constexpr int kMouseTools = 4; // "Panning" .. "Zoom Window", MouseOption 1..4
 constexpr int kZoomWindowTool = 3;
 constexpr int kZoomInTool = 4;
@@ -47,55 +53,48 @@ void applyItemState(QAction* item, const TMenuItemState& state) {
 
 } // namespace
 
-void TMainForm::connect3DView() {
+// A new view takes the mouse tool that is down.
+TChildWindow TMainForm::newView3D() {
+    auto* view = new TDlgBlock({*fProject, fTables.D(), fPlots[TPlotModels::pltCombine],
+                                fPlots[TPlotModels::pltCombineD]});
     const std::array<QAction*, 7>& tools = fActions->view3DTools;
-    // A new view takes the mouse tool that is down.
-    const auto applyMouseTool = [tools](TDlgBlock& view) {
-        for (int i = 0; i < kMouseTools; ++i)
-            if (tools[i]->isChecked())
-                view.SetMouseOption(i + 1, tools[kZoomWindowTool]->isChecked());
-    };
-    RegisterChild(TChildKind::View3D, [this, applyMouseTool] {
-        auto* view = new TDlgBlock({*fProject, fTables.D(), fPlots[TPlotModels::pltCombine],
-                                    fPlots[TPlotModels::pltCombineD]});
-        applyMouseTool(*view);
-        return TChildWindow{view, {}};
-    });
+    for (int i = 0; i < kMouseTools; ++i)
+        if (tools[i]->isChecked())
+            view->SetMouseOption(i + 1, tools[kZoomWindowTool]->isChecked());
+    return TChildWindow{view, {}};
+}
+
+void TMainForm::connect3DView() {
+    const TMainActions& a = *fActions;
     const auto onView = [this](auto command) {
         return [this, command] {
             if (TDlgBlock* view = openView(*fMdiArea))
                 command(*view);
         };
     };
-    for (const TViewOptionItem& option : kOptionItems) {
-        findChild<QAction*>(QLatin1String(option.item))->setCheckable(true);
-        PlugIn(QLatin1String(option.item),
-               onView([toggle = option.toggle](TDlgBlock& view) { (view.*toggle)(); }));
-    }
-    findChild<QAction*>(QLatin1String(kCombinedPlotsItem))->setCheckable(true);
-    PlugIn(QLatin1String(kCombinedPlotsItem),
-           onView([](TDlgBlock& view) { view.UltimateEffectsWindow(); }));
+    for (const TViewOptionItem& option : kOptionItems)
+        connect(a.*option.item, &QAction::triggered, this,
+                onView([toggle = option.toggle](TDlgBlock& view) { (view.*toggle)(); }));
+    const std::array<QAction*, 7>& tools = a.view3DTools;
     for (int i = 0; i < kMouseTools; ++i)
-        PlugIn(tools[i]->objectName(), onView([tools, option = i + 1](TDlgBlock& view) {
-                   view.SetMouseOption(option, tools[kZoomWindowTool]->isChecked());
-               }));
-    PlugIn(tools[kZoomInTool]->objectName(),
-           onView([](TDlgBlock& view) { view.Zooming(kZoomInFactor); }));
-    PlugIn(tools[kZoomOutTool]->objectName(),
-           onView([](TDlgBlock& view) { view.Zooming(kZoomOutFactor); }));
-    PlugIn(tools[kRestartViewTool]->objectName(),
-           onView([](TDlgBlock& view) { view.RestartViewButtonClick(); }));
+        connect(tools[i], &QAction::triggered, this,
+                onView([tools, option = i + 1](TDlgBlock& view) {
+                    view.SetMouseOption(option, tools[kZoomWindowTool]->isChecked());
+                }));
+    connect(tools[kZoomInTool], &QAction::triggered, this,
+            onView([](TDlgBlock& view) { view.Zooming(kZoomInFactor); }));
+    connect(tools[kZoomOutTool], &QAction::triggered, this,
+            onView([](TDlgBlock& view) { view.Zooming(kZoomOutFactor); }));
+    connect(tools[kRestartViewTool], &QAction::triggered, this,
+            onView([](TDlgBlock& view) { view.RestartViewButtonClick(); }));
 
-    connect(fActions->show3DMenu, &QMenu::aboutToShow, this, [this] {
+    connect(a.show3DMenu, &QMenu::aboutToShow, this, [this] {
         const TDlgBlock* view = openView(*fMdiArea);
         if (!view)
             return;
         const TShow3DMenuState state = Show3DMenuState(view->Options, view->Diagrams, ShowOutput,
                                                        QFileInfo::exists(RunFiles().plot));
-        const TMenuItemState* items[] = {&state.shaft,       &state.waterLevel,  &state.soilLayers,
-                                         &state.layerLabels, &state.layerDepths, &state.globalAxes};
-        for (std::size_t i = 0; i < std::size(kOptionItems); ++i)
-            applyItemState(findChild<QAction*>(QLatin1String(kOptionItems[i].item)), *items[i]);
-        applyItemState(findChild<QAction*>(QLatin1String(kCombinedPlotsItem)), state.combinedPlots);
+        for (const TViewOptionItem& option : kOptionItems)
+            applyItemState(fActions->*option.item, state.*option.state);
     });
 }

@@ -9,43 +9,46 @@ namespace {
 
 using P = TPlotModels;
 using R = TGraphRule;
+using G = TGraphGroup;
 
 // clang-format off
 constexpr std::array<TGraphCommand, 26> kCommands = {{
-    {"mSkin",                            "Ultimate &Skin Friction vs Depth",                   P::pltSkin,           R::Results},
-    {"mTip",                             "Ultimate &Tip Resistance vs Depth",                  P::pltTip,            R::Results},
-    {"mTotal",                           "Ultimate Total &Capacity vs Depth",                  P::pltTotal,          R::Results},
-    {"mCombine",                         "Combined Plots vs Depth",                            P::pltCombine,        R::Results},
-    {"fsmSkin",                          "ASD/LRFD Skin Friction vs Depth ",                   P::FSpltSkin,         R::Results},
-    {"fsmTip",                           "ASD/LRFD Tip Resistance vs Depth ",                  P::FSpltTip,          R::Results},
-    {"fsmTotal",                         "ASD/LRFD Total Capacity vs Depth",                   P::FSpltTotal,        R::Results},
-    {"dCombine",                         "Combined Plots vs Depth",                            P::pltCombineD,       R::Results},
-    {"mAxial",                           "Axial Load vs Settlement (averaged)",                P::pltAxial,          R::Results},
-    {"AxialLoadvsSettlementupperbound1", "Axial Load vs Settlement (upper bound)",             P::pltUpper,          R::AllBounds},
-    {"AxialLoadvsSettlementlowerbound1", "Axial Load vs Settlement (lower bound)",             P::pltLower,          R::AllBounds},
-    {"CombinedSettlement1",              "Combined Plots of Load vs Settlement",               P::pltCombinedSettle, R::AllBounds},
-    {"Tzcurvesaveraged",                 "t-z curves (averaged, initial diameter)",            P::pltTz,             R::TZCurves},
-    {"Qwcurvesaveraged",                 "Q-w curves (averaged)",                              P::pltQw,             R::TZCurves},
-    {"AddTzcurvesaveraged",              "Additional t-z curves (averaged, initial diameter)", P::pltTzAdd,          R::AdditionalTZ},
-    {"mload",                            "Load Distribution (averaged, initial diameter)",     P::pltLoad,           R::LoadCurves},
-    {"DesignChart1",                     "Design Chart 1",                                     P::PltChart1,         R::DesignChart},
-    {"DesignChart2",                     "Design Chart 2",                                     P::PltChart2,         R::DesignChart},
-    {"DesignChart3",                     "Design Chart 3",                                     P::PltChart3,         R::DesignChart},
-    {"DesignChart4",                     "Design Chart 4",                                     P::PltChart4,         R::DesignChart},
-    {"DesignChart5",                     "Design Chart 5",                                     P::PltChart5,         R::DesignChart},
-    {"DesignChart6",                     "Design Chart 6",                                     P::PltChart6,         R::DesignChart},
-    {"DesignChart7",                     "Design Chart 7",                                     P::PltChart7,         R::DesignChart},
-    {"DesignChart8",                     "Design Chart 8",                                     P::PltChart8,         R::DesignChart},
-    {"DesignChart9",                     "Design Chart 9",                                     P::PltChart9,         R::DesignChart},
-    {"DesignChart10",                    "Design Chart 10",                                    P::PltChart10,        R::DesignChart},
+//   menu item                           caption                                               graph                 available when   group
+    {"mSkin",                            "Ultimate &Skin Friction vs Depth",                   P::pltSkin,           R::Results,      G::Ultimate},
+    {"mTip",                             "Ultimate &Tip Resistance vs Depth",                  P::pltTip,            R::Results,      G::Ultimate},
+    {"mTotal",                           "Ultimate Total &Capacity vs Depth",                  P::pltTotal,          R::Results,      G::Ultimate},
+    {"mCombine",                         "Combined Plots vs Depth",                            P::pltCombine,        R::Results,      G::Ultimate},
+    {"fsmSkin",                          "ASD/LRFD Skin Friction vs Depth ",                   P::FSpltSkin,         R::Results,      G::Factored},
+    {"fsmTip",                           "ASD/LRFD Tip Resistance vs Depth ",                  P::FSpltTip,          R::Results,      G::Factored},
+    {"fsmTotal",                         "ASD/LRFD Total Capacity vs Depth",                   P::FSpltTotal,        R::Results,      G::Factored},
+    {"dCombine",                         "Combined Plots vs Depth",                            P::pltCombineD,       R::Results,      G::Factored},
+    {"mAxial",                           "Axial Load vs Settlement (averaged)",                P::pltAxial,          R::Results,      G::Settlement},
+    {"AxialLoadvsSettlementupperbound1", "Axial Load vs Settlement (upper bound)",             P::pltUpper,          R::AllBounds,    G::Settlement},
+    {"AxialLoadvsSettlementlowerbound1", "Axial Load vs Settlement (lower bound)",             P::pltLower,          R::AllBounds,    G::Settlement},
+    {"CombinedSettlement1",              "Combined Plots of Load vs Settlement",               P::pltCombinedSettle, R::AllBounds,    G::Settlement},
+    {"Tzcurvesaveraged",                 "t-z curves (averaged, initial diameter)",            P::pltTz,             R::TZCurves,     G::Curves},
+    {"Qwcurvesaveraged",                 "Q-w curves (averaged)",                              P::pltQw,             R::TZCurves,     G::Curves},
+    {"AddTzcurvesaveraged",              "Additional t-z curves (averaged, initial diameter)", P::pltTzAdd,          R::AdditionalTZ, G::Curves},
+    {"mload",                            "Load Distribution (averaged, initial diameter)",     P::pltLoad,           R::LoadCurves,   G::Curves},
+    {"DesignChart1",                     "Design Chart 1",                                     P::PltChart1,         R::DesignChart,  G::DesignCharts},
+    {"DesignChart2",                     "Design Chart 2",                                     P::PltChart2,         R::DesignChart,  G::DesignCharts},
+    {"DesignChart3",                     "Design Chart 3",                                     P::PltChart3,         R::DesignChart,  G::DesignCharts},
+    {"DesignChart4",                     "Design Chart 4",                                     P::PltChart4,         R::DesignChart,  G::DesignCharts},
+    {"DesignChart5",                     "Design Chart 5",                                     P::PltChart5,         R::DesignChart,  G::DesignCharts},
+    {"DesignChart6",                     "Design Chart 6",                                     P::PltChart6,         R::DesignChart,  G::DesignCharts},
+    {"DesignChart7",                     "Design Chart 7",                                     P::PltChart7,         R::DesignChart,  G::DesignCharts},
+    {"DesignChart8",                     "Design Chart 8",                                     P::PltChart8,         R::DesignChart,  G::DesignCharts},
+    {"DesignChart9",                     "Design Chart 9",                                     P::PltChart9,         R::DesignChart,  G::DesignCharts},
+    {"DesignChart10",                    "Design Chart 10",                                    P::PltChart10,        R::DesignChart,  G::DesignCharts},
 }};
 
 constexpr std::array<TGraphTool, 5> kTools = {{
-    {"SpeedButton8",  "Combined Plot (Ultimate)", P::pltCombine,  false},
-    {"SpeedButton9",  "Combined Plot (LRFD/ASD)", P::pltCombineD, false},
-    {"SpeedButton10", "Load vs. Settlement",      P::pltAxial,    false},
-    {"SpeedButton22", "t-z curves",               P::pltTz,       true},
-    {"SpeedButton23", "Q-w curves",               P::pltQw,       true},
+//   button           hint                        label graph           needs t-z curves
+    {"SpeedButton8",  "Combined Plot (Ultimate)", "CU", P::pltCombine,  false},
+    {"SpeedButton9",  "Combined Plot (LRFD/ASD)", "CF", P::pltCombineD, false},
+    {"SpeedButton10", "Load vs. Settlement",      "QS", P::pltAxial,    false},
+    {"SpeedButton22", "t-z curves",               "tz", P::pltTz,       true},
+    {"SpeedButton23", "Q-w curves",               "Qw", P::pltQw,       true},
 }};
 // clang-format on
 

@@ -1,7 +1,7 @@
 // The graph catalogue: every command of the Graphics menu and of the
-// toolbar that opens a graph, with its caption, its graph and the rule that
-// makes it available. The main window builds its menu and toolbar from it
-// and asks for each item's state whenever the menu opens; every command
+// toolbar that opens a graph, with its name, caption, graph and the rule
+// that makes it available. The main window builds its menu and toolbar from
+// it and asks for each item's state whenever the menu opens; every command
 // opens its graph (TPlotForm::Show) and nothing is recomputed.
 #pragma once
 
@@ -24,16 +24,27 @@ enum class TGraphRule {
     DesignChart,  // shown for the project's chart settlements only, whatever the results
 };
 
+// The groups of the Graphics menu, parted by separators.
+enum class TGraphGroup {
+    Ultimate,     // ultimate capacities against depth
+    Factored,     // ASD/LRFD capacities against depth
+    Settlement,   // load against settlement
+    Curves,       // t-z, Q-w and load distribution
+    DesignCharts, // one per chart settlement of the project
+};
+
 struct TGraphCommand {
     const char* Item;    // object name of the menu item
     const char* Caption; // caption; combined items and design charts are named at run time
     TPlotModels::Id Plot;
     TGraphRule Rule;
+    TGraphGroup Group;
 };
 
 struct TGraphTool {
     const char* Button; // object name of the toolbar button
     const char* Hint;
+    const char* Label; // the short text drawn on the button
     TPlotModels::Id Plot;
     bool NeedsTZCurves;
 };
@@ -54,10 +65,11 @@ struct TGraphItemState {
 
 // The graph commands in menu order: four ultimate graphs, four ASD/LRFD
 // graphs, four load-settlement graphs, the t-z, Q-w, additional t-z and
-// load distribution graphs, then the ten design charts (separators fall
-// before the 5th, 9th, 13th and 17th entries, the one before the 13th named
-// "N10").
+// load distribution graphs, then the ten design charts. A separator stands
+// between two groups; the one before the t-z curves is named
+// kCurvesSeparatorItem.
 std::span<const TGraphCommand> GraphCommands();
+inline constexpr const char* kCurvesSeparatorItem = "N10";
 // The five toolbar buttons that open graphs.
 std::span<const TGraphTool> GraphTools();
 // The command of menu item `item`; null when there is none.
@@ -66,7 +78,7 @@ const TGraphCommand* FindGraphCommand(const QString& item);
 // The state of a menu item when the Graphics menu opens.
 TGraphItemState GraphItemState(const TGraphCommand& command, const TResultsState& results,
                                const TProgramData& project, const TPlotModels& plots);
-// The separator named "N10" is shown unless the project has no design
-// charts.
+// The separator before the t-z curves is shown unless the project has no
+// design charts.
 bool DesignChartSeparatorVisible(const TProgramData& project);
 bool GraphToolEnabled(const TGraphTool& tool, const TResultsState& results);

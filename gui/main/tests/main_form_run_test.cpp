@@ -2,7 +2,6 @@
 #include "main_window_fixture.h"
 
 #include <QFile>
-#include <QLabel>
 #include <QMdiArea>
 
 #include <optional>
@@ -80,12 +79,9 @@ TEST(LayerThicknessCheck, TheFirstLayerThinnerThanTheMinimumIsNamedInTheUsersNum
 TEST_F(RunCommandTest, RunsTheSavedProjectAndLeavesNoScratchFiles) {
     const QString project = CopyExample(kExample, "pier.kv8d");
     TMainForm& form = ShowForm({project});
-    form.RegisterChild(TChildKind::Title, [] {
-        return TChildWindow{new QLabel("Project Title"), {}};
-    });
-    form.ShowChild(TChildKind::Title);
     form.Project().Title = "Pier 3";
     form.SetDataChanged(true);
+    form.ShowChild(TChildKind::Title); // writes its title back before the run
     QDir::setCurrent("/");
 
     form.RunAnalysisClick();

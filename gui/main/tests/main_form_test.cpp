@@ -1,3 +1,4 @@
+#include "graph_catalogue.h"
 #include "main_actions.h"
 #include "main_window_fixture.h"
 
@@ -5,7 +6,6 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QFile>
-#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMimeData>
@@ -33,15 +33,6 @@ QMenu* menu(TMainForm& form, const char* title) {
 QByteArray contents(const QString& file) {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// A child window standing in for a dialog that arrives later.
-TChildFactory labelWindow(const char* caption) {
-    return [caption] {
-        auto* label = new QLabel(QString::fromLatin1(caption));
-        label->setWindowTitle(QString::fromLatin1(caption));
-        return TChildWindow{label, {}};
-    };
 }
 
 } // namespace
@@ -224,8 +215,6 @@ TEST_F(ProjectCommandsTest, AFileDroppedOnTheWindowIsOpened) {
 
 TEST_F(ProjectCommandsTest, TheDesignMethodSwitchesTheLrfdColumnsAndTheFactorOfSafetyItem) {
     TMainForm& form = ShowForm();
-    form.RegisterChild(TChildKind::FactorOfSafety, labelWindow("Factor of Safety (F.S.)"));
-    form.RegisterChild(TChildKind::SoilLayers, labelWindow("Soil Layers"));
     const struct {
         const char* item;
         int nlrfd;
@@ -285,19 +274,18 @@ TEST_F(ProjectCommandsTest, TheEditorThatCannotStartIsReported) {
     EXPECT_EQ(MessageTexts(), QStringList{"An error occurred in running the Word Processor"});
 }
 
-TEST_F(MenuTest, CommandsOfWindowsStillToComeStayDisabledUntilTheyPlugIn) {
+TEST_F(MenuTest, CommandsAreEnabledByTheResultsAndOpenOneWindowOfEachKind) {
     TMainForm& form = ShowForm();
     // Graphs and their export wait for results.
     for (const char* name : {"ExportExcel", "mSkin", "SpeedButton8", "SpeedButton22"})
         EXPECT_FALSE(action(form, name)->isEnabled()) << name;
     for (const char* name : {"DataTitle", "DataShaftProperties", "DataSoilLayers", "DataWaterTable",
-                             "DataControlOptions", "HelpAbout", "ViewElevation", "View3D"})
+                             "DataControlOptions", "HelpAbout", "ViewElevation", "View3D",
+                             "MethodShaftLength", "MethodDesignLoad"})
         EXPECT_TRUE(action(form, name)->isEnabled()) << name;
     EXPECT_TRUE(action(form, "RunAnalysis")->isEnabled());
     EXPECT_FALSE(action(form, "ToolViewOutput")->isEnabled());
 
-    form.RegisterChild(TChildKind::Title, labelWindow("Project Title"));
-    ASSERT_TRUE(action(form, "DataTitle")->isEnabled());
     action(form, "DataTitle")->trigger();
     action(form, "DataTitle")->trigger(); // brought to the front, not opened twice
     EXPECT_TRUE(form.ChildExists(TChildKind::Title));
@@ -307,13 +295,9 @@ TEST_F(MenuTest, CommandsOfWindowsStillToComeStayDisabledUntilTheyPlugIn) {
     EXPECT_EQ(action(form, "WindowItem1")->text(), "Project Title");
     EXPECT_FALSE(action(form, "WindowItem2")->isVisible());
 
-    int shown = 0;
-    EXPECT_TRUE(form.PlugIn("mSkin", [&shown] { ++shown; }));
-    EXPECT_FALSE(form.PlugIn("FileNew", [] {}));
     emit menu(form, "&Graphics")->aboutToShow();
     EXPECT_FALSE(action(form, "mSkin")->isEnabled()) << "no results are loaded";
 
-    form.RegisterChild(TChildKind::View3D, labelWindow("3-D View"));
     EXPECT_FALSE(menu(form, "Show 3D View")->menuAction()->isVisible());
     action(form, "View3D")->trigger();
     EXPECT_TRUE(menu(form, "Show 3D View")->menuAction()->isVisible());
@@ -322,4 +306,56 @@ TEST_F(MenuTest, CommandsOfWindowsStillToComeStayDisabledUntilTheyPlugIn) {
     EXPECT_FALSE(form.ChildExists(TChildKind::View3D));
     EXPECT_FALSE(menu(form, "Show 3D View")->menuAction()->isVisible());
     EXPECT_FALSE(action(form, "SpeedButton14")->isVisible());
+}
+
+TEST_F(MenuTest, TheLengthVariationsAreOfferedOneAtATimeWithAGivenLength) {
+    TMainForm& form = ShowForm();
+    const struct {
+        const char* what;
+        int method, ipent, ichart;
+        bool lengthsEnabled, lengthsChecked, chartsEnabled, chartsChecked;
+    } cases[] = {
+        {"design load given", 1, 1, 0, false, false, false, false},
+        {"length given", 2, 0, 0, true, false, true, false},
+        {"multiple lengths", 2, 1, 0, true, true, false, false},
+        {"design charts", 2, 0, 1, false, false, true, true},
+    };
+    for (const auto& c : cases) {
+        form.Project().METHOD = c.method;
+        form.Project().IPENT = c.ipent;
+        form.Project().IChart = c.ichart;
+        emit menu(form, "&Data")->aboutToShow();
+        EXPECT_EQ(action(form, "DataMultipleLengths")->isEnabled(), c.lengthsEnabled) << c.what;
+        EXPECT_EQ(action(form, "DataMultipleLengths")->isChecked(), c.lengthsChecked) << c.what;
+        EXPECT_EQ(action(form, "DataDesignCharts")->isEnabled(), c.chartsEnabled) << c.what;
+        EXPECT_EQ(action(form, "DataDesignCharts")->isChecked(), c.chartsChecked) << c.what;
+    }
+}
+
+// The Graphics menu and the graph tools follow the graph catalogue: its
+// items in its order, a separator between two groups, the export last.
+TEST_F(MenuTest, TheGraphicsMenuAndTheGraphToolsAreThoseOfTheCatalogue) {
+    TMainForm& form = ShowForm();
+    QStringList items;
+    for (const QAction* item : menu(form, "&Graphics")->actions())
+        items << (item->isSeparator() ? "|" + item->objectName() : item->objectName());
+    QStringList expected;
+    const TGraphCommand* previous = nullptr;
+    for (const TGraphCommand& command : GraphCommands()) {
+        if (previous && previous->Group != command.Group)
+            expected << (command.Group == TGraphGroup::Curves ? "|N10" : "|");
+        expected << command.Item;
+        previous = &command;
+    }
+    expected += {"|", "ExportExcel"};
+    EXPECT_EQ(items, expected);
+    EXPECT_EQ(items.indexOf("|N10"), items.indexOf("Tzcurvesaveraged") - 1);
+    EXPECT_EQ(action(form, "mCombine")->text(), "Combined Plots vs Depth (Initial Diameter)");
+    EXPECT_EQ(action(form, "fsmTip")->text(), "ASD/LRFD Tip Resistance vs Depth ");
+
+    for (const TGraphTool& tool : GraphTools()) {
+        const QAction* button = action(form, tool.Button);
+        ASSERT_NE(button, nullptr) << tool.Button;
+        EXPECT_EQ(button->toolTip(), tool.Hint);
+    }
 }
