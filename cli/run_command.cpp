@@ -20,7 +20,9 @@ QString summaryLine(const QString& shownName, const TRunOutcome& outcome) {
     if (!outcome.firstError.isEmpty())
         line += QStringLiteral(": \"%1\"").arg(outcome.firstError);
     if (!outcome.resultsReplaced)
-        return line + QStringLiteral("; the results of the previous run are kept");
+        return QFileInfo::exists(outcome.files.report)
+                   ? line + QStringLiteral("; the results of the previous run are kept")
+                   : line + QStringLiteral("; no results were written");
     return line + QStringLiteral("; report %1, run notes %2, plot data %3")
                       .arg(outcome.files.report, outcome.files.notes, outcome.files.plot);
 }

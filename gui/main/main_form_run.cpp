@@ -31,9 +31,10 @@ QString completionMessage(const TRunOutcome& outcome) {
 QString incompleteMessage(const TRunOutcome& outcome) {
     const QString cause = outcome.firstError.isEmpty() ? TRunSequence::describeResult(outcome.resultCode)
                                                        : outcome.firstError;
-    return QStringLiteral("The analysis could not be completed: %1\n"
-                          "The results of the previous run are kept.")
-        .arg(cause);
+    const QString kept = QFileInfo::exists(outcome.files.report)
+                             ? QStringLiteral("The results of the previous run are kept.")
+                             : QStringLiteral("No results were written.");
+    return QStringLiteral("The analysis could not be completed: %1\n%2").arg(cause, kept);
 }
 
 } // namespace

@@ -342,6 +342,11 @@ TEST(RunFaults, TheRunnerLineQuotesTheFirstErrorOfTheRunNotes) {
         EXPECT_TRUE(contains(r.out, std::string("shaft.kv8d: ") + c.line)) << c.what << "\n" << describe(r);
         EXPECT_EQ(changedPreviousResults(project).empty(), !c.resultsReplaced) << c.what;
     }
+    // A refused first run has no earlier results to keep.
+    TempFolder folder;
+    putZeroDiameterProject(folder.path(), "shaft");
+    const ChildResult r = runChild(runnerSetup(folder.path(), {"shaft.kv8d"}));
+    EXPECT_TRUE(contains(r.out, "PERFORMED.\"; no results were written\n")) << describe(r);
 }
 
 TEST(RunFaults, AnUnattendedDesktopRunNeverWaitsOnABox) {
