@@ -11,8 +11,8 @@
 #include "whole_file.h"
 #include "word_reader.h"
 
-
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -38,6 +38,140 @@ bool hasParameterTable(int code) {
     return code >= kSand && code <= kGravel;
 }
 
+// ------------------------------------------------------- property records
+
+// A layer of a soil type with parameters holds one property record per end
+// (top, then bottom). Each item of a record is one value: a parameter of the
+// layer's table at that end, a placeholder (written as 0.0, skipped when
+// read), or one of the layer's quantities, kept once per layer (the bottom
+// record's values win). The LRFD factors close every record; they are read
+// only where the line holds the whole record.
+enum class Item {
+    kReal,           // a real parameter
+    kWhole,          // a whole-number parameter
+    kNewerReal,      // a real parameter that older layouts hold as a placeholder
+    kPlaceholder,    // no value
+    kSideLimit,      // the layer's maximum side friction
+    kEndLimit,       // the layer's maximum end bearing
+    kLrfdSideFactor, // the layer's LRFD side friction factor
+    kLrfdEndFactor,  // the layer's LRFD end bearing factor
+};
+
+struct Field {
+    Item item;
+    int column = -1; // of the parameter table, for the parameters
+};
+
+constexpr Field kSandRecord[] = {
+    {Item::kPlaceholder},
+    {Item::kReal, sand::UnitWeight},
+    {Item::kReal, sand::FrictionAngle},
+    {Item::kNewerReal, sand::InterfaceAngle},
+    {Item::kWhole, sand::BlowCounts},
+    {Item::kSideLimit},
+    {Item::kEndLimit},
+    {Item::kLrfdSideFactor},
+    {Item::kLrfdEndFactor},
+};
+
+constexpr Field kClayRecord[] = {
+    // also shale
+    {Item::kReal, clay::Nc},
+    {Item::kReal, clay::UnitWeight},
+    {Item::kPlaceholder},
+    {Item::kReal, clay::Cohesion},
+    {Item::kWhole, clay::BlowCounts},
+    {Item::kSideLimit},
+    {Item::kEndLimit},
+    {Item::kLrfdSideFactor},
+    {Item::kLrfdEndFactor},
+};
+
+constexpr Field kStrongRockRecord[] = {
+    // both kinds
+    {Item::kReal, strongrock::RockStrength},
+    {Item::kReal, strongrock::ConcreteStrength},
+    {Item::kReal, strongrock::DiscontinuitySpacing},
+    {Item::kReal, strongrock::DiscontinuityThickness},
+    {Item::kReal, strongrock::SocketDiameter},
+    {Item::kSideLimit},
+    {Item::kReal, strongrock::ElasticModulus},
+    {Item::kReal, strongrock::RQD},
+    {Item::kEndLimit},
+    {Item::kLrfdSideFactor},
+    {Item::kLrfdEndFactor},
+};
+
+constexpr Field kDecomposedRockRecord[] = {
+    {Item::kReal, decomposedrock::UnitWeight},
+    {Item::kWhole, decomposedrock::BlowCounts},
+    {Item::kReal, decomposedrock::PoissonsRatio},
+    {Item::kReal, decomposedrock::YoungsModulus},
+    {Item::kReal, decomposedrock::SocketDiameter},
+    {Item::kSideLimit},
+    {Item::kEndLimit},
+    {Item::kLrfdSideFactor},
+    {Item::kLrfdEndFactor},
+};
+
+constexpr Field kWeakRockRecord[] = {
+    {Item::kReal, weakrock::RockStrength},
+    {Item::kWhole, weakrock::InterfaceCondition},
+    {Item::kReal, weakrock::ConcreteSlump},
+    {Item::kReal, weakrock::InterfaceFrictionAngle},
+    {Item::kReal, weakrock::SocketDiameter},
+    {Item::kSideLimit},
+    {Item::kReal, weakrock::ElasticModulus},
+    {Item::kReal, weakrock::RQD},
+    {Item::kEndLimit},
+    {Item::kLrfdSideFactor},
+    {Item::kLrfdEndFactor},
+};
+
+constexpr Field kGravelRecord[] = {
+    // gravelly sand and gravel
+    {Item::kReal, gravel::UnitWeight},
+    {Item::kWhole, gravel::BlowCounts},
+    {Item::kReal, gravel::Beta},
+    {Item::kSideLimit},
+    {Item::kEndLimit},
+    {Item::kLrfdSideFactor},
+    {Item::kLrfdEndFactor},
+};
+
+std::span<const Field> propertyRecord(int code) {
+    switch (code) {
+    case kSand:
+        return kSandRecord;
+    case kClay:
+    case kShale:
+        return kClayRecord;
+    case kStrongRock:
+    case kStrongRockBoth:
+        return kStrongRockRecord;
+    case kDecomposedRock:
+        return kDecomposedRockRecord;
+    case kWeakRock:
+        return kWeakRockRecord;
+    default: // gravelly sand, gravel
+        return kGravelRecord;
+    }
+}
+
+// The layer's own column that holds a quantity item.
+int layerColumn(Item item) {
+    switch (item) {
+    case Item::kSideLimit:
+        return Col::kMaxSideFriction;
+    case Item::kEndLimit:
+        return Col::kMaxEndBearing;
+    case Item::kLrfdSideFactor:
+        return Col::kLrfdSideFriction;
+    default:
+        return Col::kLrfdEndBearing;
+    }
+}
+
 // ---------------------------------------------------------------- writing
 
 class RecordWriter {
@@ -55,14 +189,27 @@ private:
     QByteArray fText;
 };
 
-struct LayerQuantities {
-    double side, end, lrfdSide, lrfdEnd;
-};
-
-LayerQuantities quantitiesOf(TGridTable& D, int row) {
-    return {D.GetFloatValue(Col::kMaxSideFriction, row), D.GetFloatValue(Col::kMaxEndBearing, row),
-            D.GetFloatValue(Col::kLrfdSideFriction, row),
-            D.GetFloatValue(Col::kLrfdEndBearing, row)};
+void writePropertyRecord(RecordWriter& w, TGridTable& D, int row, TGridTable& p, int code,
+                         int end) {
+    QStringList values;
+    for (const Field& field : propertyRecord(code)) {
+        switch (field.item) {
+        case Item::kReal:
+        case Item::kNewerReal:
+            values << number(p.GetFloatValue(field.column, end));
+            break;
+        case Item::kWhole:
+            values << number(p.GetIntValue(field.column, end));
+            break;
+        case Item::kPlaceholder:
+            values << QStringLiteral("0.0");
+            break;
+        default:
+            values << number(D.GetFloatValue(layerColumn(field.item), row));
+            break;
+        }
+    }
+    w.record(values, true);
 }
 
 void writeLayer(RecordWriter& w, TGridTable& D, int row) {
@@ -71,56 +218,9 @@ void writeLayer(RecordWriter& w, TGridTable& D, int row) {
     TGridTable* p = D.GetDataValue(Col::kParameters, row);
     if (!hasParameterTable(code) || !p)
         return;
-    const LayerQuantities q = quantitiesOf(D, row);
     const auto f = [p](int column, int end) { return number(p->GetFloatValue(column, end)); };
-    const auto i = [p](int column, int end) { return number(p->GetIntValue(column, end)); };
-    for (int end = 0; end < 2; ++end) {
-        switch (code) {
-        case kSand:
-            w.record({"0.0", f(sand::UnitWeight, end), f(sand::FrictionAngle, end),
-                      f(sand::InterfaceAngle, end), i(sand::BlowCounts, end), number(q.side),
-                      number(q.end), number(q.lrfdSide), number(q.lrfdEnd)},
-                     true);
-            break;
-        case kClay:
-        case kShale:
-            w.record({f(clay::Nc, end), f(clay::UnitWeight, end), "0.0", f(clay::Cohesion, end),
-                      i(clay::BlowCounts, end), number(q.side), number(q.end), number(q.lrfdSide),
-                      number(q.lrfdEnd)},
-                     true);
-            break;
-        case kStrongRock:
-        case kStrongRockBoth:
-            w.record({f(strongrock::RockStrength, end), f(strongrock::ConcreteStrength, end),
-                      f(strongrock::DiscontinuitySpacing, end),
-                      f(strongrock::DiscontinuityThickness, end),
-                      f(strongrock::SocketDiameter, end), number(q.side),
-                      f(strongrock::ElasticModulus, end), f(strongrock::RQD, end), number(q.end),
-                      number(q.lrfdSide), number(q.lrfdEnd)},
-                     true);
-            break;
-        case kDecomposedRock:
-            w.record({f(decomposedrock::UnitWeight, end), i(decomposedrock::BlowCounts, end),
-                      f(decomposedrock::PoissonsRatio, end), f(decomposedrock::YoungsModulus, end),
-                      f(decomposedrock::SocketDiameter, end), number(q.side), number(q.end),
-                      number(q.lrfdSide), number(q.lrfdEnd)},
-                     true);
-            break;
-        case kWeakRock:
-            w.record({f(weakrock::RockStrength, end), i(weakrock::InterfaceCondition, end),
-                      f(weakrock::ConcreteSlump, end), f(weakrock::InterfaceFrictionAngle, end),
-                      f(weakrock::SocketDiameter, end), number(q.side),
-                      f(weakrock::ElasticModulus, end), f(weakrock::RQD, end), number(q.end),
-                      number(q.lrfdSide), number(q.lrfdEnd)},
-                     true);
-            break;
-        default: // gravelly sand, gravel
-            w.record({f(gravel::UnitWeight, end), i(gravel::BlowCounts, end), f(gravel::Beta, end),
-                      number(q.side), number(q.end), number(q.lrfdSide), number(q.lrfdEnd)},
-                     true);
-            break;
-        }
-    }
+    for (int end = 0; end < 2; ++end)
+        writePropertyRecord(w, D, row, *p, code, end);
     if (code == kSand) {
         const int method = p->GetIntValue(sand::Method, 0);
         const int column = method == 1 ? sand::Ko : method == 2 ? sand::Beta : sand::OCR;
@@ -133,91 +233,35 @@ void writeLayer(RecordWriter& w, TGridTable& D, int row) {
 
 // ---------------------------------------------------------------- reading
 
-// The layer quantities of one property record, kept once per layer (the
-// bottom record's values win): the side limit, and the end-bearing limit
-// where it follows it. The LRFD factors are read only when the record's
-// line holds all `fullCount` words.
-void readLimits(TWordReader& r, TGridTable& D, int row, bool endBearingNow) {
-    D.SetFloatValue(Col::kMaxSideFriction, row, r.ReadFloat());
-    if (endBearingNow)
-        D.SetFloatValue(Col::kMaxEndBearing, row, r.ReadFloat());
-}
-
-void readLrfd(TWordReader& r, TGridTable& D, int row, int fullCount) {
-    if (r.CurrentLineWordCount() != fullCount)
-        return;
-    D.SetFloatValue(Col::kLrfdSideFriction, row, r.ReadFloat());
-    D.SetFloatValue(Col::kLrfdEndBearing, row, r.ReadFloat());
-}
-
-void readEnd(TWordReader& r, TGridTable& D, int row, TGridTable& p, int code, int end,
-             bool oldSand) {
-    const auto f = [&](int column) { p.SetFloatValue(column, end, r.ReadFloat()); };
-    const auto i = [&](int column) { p.SetIntValue(column, end, r.ReadInteger()); };
-    switch (code) {
-    case kSand:
-        r.ReadFloat(); // placeholder
-        f(sand::UnitWeight);
-        f(sand::FrictionAngle);
-        if (oldSand)
-            r.ReadFloat(); // older layouts hold no interface angle here
-        else
-            f(sand::InterfaceAngle);
-        i(sand::BlowCounts);
-        readLimits(r, D, row, true);
-        readLrfd(r, D, row, 9);
-        break;
-    case kClay:
-    case kShale:
-        f(clay::Nc);
-        f(clay::UnitWeight);
-        r.ReadFloat(); // placeholder
-        f(clay::Cohesion);
-        i(clay::BlowCounts);
-        readLimits(r, D, row, true);
-        readLrfd(r, D, row, 9);
-        break;
-    case kStrongRock:
-    case kStrongRockBoth:
-        f(strongrock::RockStrength);
-        f(strongrock::ConcreteStrength);
-        f(strongrock::DiscontinuitySpacing);
-        f(strongrock::DiscontinuityThickness);
-        f(strongrock::SocketDiameter);
-        readLimits(r, D, row, false);
-        f(strongrock::ElasticModulus);
-        f(strongrock::RQD);
-        D.SetFloatValue(Col::kMaxEndBearing, row, r.ReadFloat());
-        readLrfd(r, D, row, 11);
-        break;
-    case kDecomposedRock:
-        f(decomposedrock::UnitWeight);
-        i(decomposedrock::BlowCounts);
-        f(decomposedrock::PoissonsRatio);
-        f(decomposedrock::YoungsModulus);
-        f(decomposedrock::SocketDiameter);
-        readLimits(r, D, row, true);
-        readLrfd(r, D, row, 9);
-        break;
-    case kWeakRock:
-        f(weakrock::RockStrength);
-        i(weakrock::InterfaceCondition);
-        f(weakrock::ConcreteSlump);
-        f(weakrock::InterfaceFrictionAngle);
-        f(weakrock::SocketDiameter);
-        readLimits(r, D, row, false);
-        f(weakrock::ElasticModulus);
-        f(weakrock::RQD);
-        D.SetFloatValue(Col::kMaxEndBearing, row, r.ReadFloat());
-        readLrfd(r, D, row, 11);
-        break;
-    default: // gravelly sand, gravel
-        f(gravel::UnitWeight);
-        i(gravel::BlowCounts);
-        f(gravel::Beta);
-        readLimits(r, D, row, true);
-        readLrfd(r, D, row, 7);
-        break;
+void readPropertyRecord(TWordReader& r, TGridTable& D, int row, TGridTable& p, int code, int end,
+                        bool oldSand) {
+    const std::span<const Field> record = propertyRecord(code);
+    for (const Field& field : record) {
+        switch (field.item) {
+        case Item::kReal:
+            p.SetFloatValue(field.column, end, r.ReadFloat());
+            break;
+        case Item::kWhole:
+            p.SetIntValue(field.column, end, r.ReadInteger());
+            break;
+        case Item::kNewerReal:
+            if (oldSand)
+                r.ReadFloat();
+            else
+                p.SetFloatValue(field.column, end, r.ReadFloat());
+            break;
+        case Item::kPlaceholder:
+            r.ReadFloat();
+            break;
+        case Item::kLrfdSideFactor:
+            if (r.CurrentLineWordCount() != static_cast<int>(record.size()))
+                return;
+            D.SetFloatValue(layerColumn(field.item), row, r.ReadFloat());
+            break;
+        default:
+            D.SetFloatValue(layerColumn(field.item), row, r.ReadFloat());
+            break;
+        }
     }
 }
 
@@ -231,7 +275,7 @@ void readLayer(TWordReader& r, TGridTable& D, int row, bool oldSand) {
         return; // nothing more is read for an unknown soil type
     p->SetRowCount(p->MinRows());
     for (int end = 0; end < 2; ++end) {
-        readEnd(r, D, row, *p, code, end, oldSand);
+        readPropertyRecord(r, D, row, *p, code, end, oldSand);
         r.EndRecord();
     }
     if (code == kSand) {
