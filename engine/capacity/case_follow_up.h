@@ -21,7 +21,7 @@ public:
     virtual void afterLastCase() = 0;
 };
 
-// Until the load-settlement analyses exist, a case is followed by nothing.
+// A case followed by nothing: the capacity tables alone.
 class NoFollowUp final : public CaseFollowUp {
 public:
     entry::ResultCode afterCase(const CaseResult&) override { return entry::ResultCode::Normal; }

@@ -377,7 +377,6 @@ void TProgramData::ReadVersion8(const QString& fileName) {
         KCYCL = r.ReadInteger();
         RCYCL = r.ReadFloat();
         PINC = r.ReadFloat();
-        IMOD = 1;
         Yesnewversion = 1;
         IMOD = r.ReadInteger();
         NLRFD = r.ReadInteger();
