@@ -3,9 +3,11 @@
 // concrete volumes and, for uplift, the shaft's effective weight.
 #pragma once
 
+#include "input/unit_factors.h"
+
 namespace qarvo::capacity {
 
-inline constexpr double kCubicFeetPerCubicYard = 27.0;
+using units::kCubicFeetPerCubicYard;
 inline constexpr double kConcreteUnitWeight_lbPerCuyd = 4050.0;
 
 struct ShaftGeometry {

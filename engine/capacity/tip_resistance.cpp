@@ -2,6 +2,7 @@
 
 #include "capacity/capacity_constants.h"
 #include "capacity/strong_rock.h"
+#include "input/unit_factors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,7 @@ constexpr double kBlowCountAtCap = 50.0;
 constexpr double kLooseSandTip_tons = 0.00001; // not multiplied by the area
 constexpr double kReferenceBaseDiameter_in = 50.0;
 constexpr double kLargeSandBase_ft = 4.17;
-constexpr double kInPerFt = 12.0;
+constexpr double kInPerFt = units::kInchesPerFoot;
 constexpr double kClayTipCap_tsf = 40.0;
 constexpr double kLargeClayBase_ft = 6.25;
 constexpr double kSmallestGivenNc = 1e-9;

@@ -1,6 +1,7 @@
 #include "capacity/weak_rock.h"
 
 #include "format/fixed_format.h"
+#include "input/unit_factors.h"
 
 #include <algorithm>
 #include <array>
@@ -15,18 +16,18 @@ namespace qarvo::capacity {
 namespace {
 
 // The method's constants, in the digits its charts and regressions were fitted with.
-constexpr double kPi = 3.1416;
-constexpr double kQuarterPi = 0.7854;
+constexpr double kPi = units::kPiOfLoadTransfer;
+using units::kQuarterPi;
 constexpr double kDegreesToRadians = kPi / 180.0;
 constexpr double kTan30 = 0.57735187;               // tan 30 degrees with pi as 3.1416
 constexpr double kAtmosphericPressure_psf = 2115.7; // pa
 constexpr double kFluidConcreteUnitWeight_pcf = 150.0;
 constexpr double kMaxFluidConcreteDepth_ft = 40.0; // depth below which the pressure stops growing
 constexpr double kTipSettlementPerDiameter = 0.05; // wt / B
-constexpr double kPsfPerTsf = 2000.0;
-constexpr double kLbPerTon = 2000.0;
-constexpr double kMillimetresPerFoot = 304.8;
-constexpr double kInchesPerMetre = 1000.0 / 25.4;
+using units::kMillimetresPerFoot;
+using units::kPsfPerTsf;
+constexpr double kLbPerTon = units::kPoundsPerTon;
+constexpr double kInchesPerMetre = units::kInchesPerMetreExact;
 constexpr double kMinSocketDiameter_ft = 0.001; // below it no socket diameter is given
 
 // Ranges the method was fitted to.

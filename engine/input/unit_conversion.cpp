@@ -1,11 +1,9 @@
 #include "input/unit_conversion.h"
 
-#include "capacity/capacity_constants.h"
-
 namespace qarvo::input {
 
-using capacity::kPsfPerPsi;
-using capacity::kPsfPerTsf;
+using units::kPsfPerPsi;
+using units::kPsfPerTsf;
 
 namespace {
 

@@ -12,13 +12,14 @@
 #pragma once
 
 #include "input/project_input.h"
+#include "input/unit_factors.h"
 
 namespace qarvo::input {
 
-inline constexpr double kFeetPerMetre = 3.2808;          // ft per m
-inline constexpr double kPcfPerKNPerCubicMetre = 6.3659; // lb/ft3 per kN/m3
-inline constexpr double kPsfPerKPa = 20.885;             // lb/ft2 per kN/m2
-inline constexpr double kTonsPerKN = 0.1124;             // tons (2000 lb) per kN
+using units::kFeetPerMetre;
+using units::kPcfPerKNPerCubicMetre;
+using units::kPsfPerKPa;
+using units::kTonsPerKN;
 
 // Multipliers from the project's units to internal units, by kind of quantity.
 struct UnitFactors {

@@ -12,8 +12,8 @@ using format::fixedField;
 
 namespace {
 
-constexpr double kSquareInchesPerSquareFoot = 144.0;
-constexpr double kSquareInchesPerSquareMetre = 1550.0031;
+using units::kSquareInchesPerSquareFoot;
+using units::kSquareInchesPerSquareMetre;
 constexpr double kSteelRatio = 0.01;
 
 bool isSI(const input::Project& p) { return p.units == input::UnitSystem::SI; }

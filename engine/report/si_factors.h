@@ -7,8 +7,8 @@
 
 namespace qarvo::report {
 
-inline constexpr double kCubicYardsPerCubicMetre = 1.3078;
-inline constexpr double kTonsPerCubicYardPerKNPerCubicMetre = 0.08594586;
+using units::kCubicYardsPerCubicMetre;
+using units::kTonsPerCubicYardPerKNPerCubicMetre;
 
 constexpr double metresFromFeet(double ft) { return ft / input::kFeetPerMetre; }
 constexpr double kNFromTons(double tons) { return tons / input::kTonsPerKN; }

@@ -9,33 +9,33 @@
 
 namespace qarvo::settlement {
 
-inline constexpr double kInchesPerFoot = 12.0;
-inline constexpr double kPoundsPerTon = 2000.0;
-inline constexpr double kPsiPerTsf = capacity::kPsfPerTsf / capacity::kPsfPerPsi; // 2000 / 144
+using units::kInchesPerFoot;
+using units::kPoundsPerTon;
+using units::kPsiPerTsf;
 
 // The concrete modulus of an SI project is read in kPa.
-inline constexpr double kKPaPerPsi = 6.894;
+using units::kKPaPerPsi;
 
 // Report and plot data: loads in kN, movements in m.
-inline constexpr double kKNPerPound = 4.448 / 1000.0;
-inline constexpr double kInchesPerMetre = 39.37;
+using units::kInchesPerMetre;
+using units::kKNPerPound;
 
 // Load distribution file: depths in m, loads in kN. The t-z and Q-w curve
 // files give depths and movements in m with the same factor.
-inline constexpr double kMetresPerInch = 0.0254;
-inline constexpr double kPoundsPerKN = 224.8;
+using units::kMetresPerInch;
+using units::kPoundsPerKN;
 
 // t-z curve files: unit load transfer in kPa.
-inline constexpr double kKPaPerPsiCurves = 6.895;
+using units::kKPaPerPsiCurves;
 
 // Design charts in SI: lengths and diameters in m, loads in kN.
-inline constexpr double kPoundsPerKNCharts = 224.82;
+using units::kPoundsPerKNCharts;
 
 // The load-settlement analysis takes the shaft's perimeter as 3.1416 D and
 // its cross-section as 0.7854 D^2 (the capacity computation's perimeter
 // uses 3.142).
-inline constexpr double kPerimeterPi = 3.1416;
-inline constexpr double kQuarterPi = capacity::kQuarterPi;
+inline constexpr double kPerimeterPi = units::kPiOfLoadTransfer;
+using units::kQuarterPi;
 
 constexpr double inches(double ft) {
     return ft * kInchesPerFoot;
