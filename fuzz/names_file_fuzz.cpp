@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes as names.dat to the control file reader.
-#include "entry/names_file.h"
+#include "output/names_file.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,10 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    const qarvo::entry::NamesFileResult result = qarvo::entry::readNamesFile(path);
+    const qarvo::output::NamesFileResult result = qarvo::output::readNamesFile(path);
     std::remove(path.c_str());
-    if (result.names && (result.names->version.size() != qarvo::entry::kVersionWidth ||
-                         result.names->dataFile.size() > qarvo::entry::kMaxPathLength))
+    if (result.names && (result.names->version.size() != qarvo::output::kVersionWidth ||
+                         result.names->dataFile.size() > qarvo::output::kMaxPathLength))
         __builtin_trap();
     return 0;
 }

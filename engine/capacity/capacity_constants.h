@@ -2,6 +2,7 @@
 // resistance methods, with the values the engine has always used.
 #pragma once
 
+#include "input/effective_stress.h"
 #include "input/unit_factors.h"
 
 namespace qarvo::capacity {
@@ -13,7 +14,7 @@ using units::kPsfPerPsi;
 using units::kPsfPerTsf;
 inline constexpr double kMPerFt = units::kMetresPerFoot;
 
-inline constexpr double kWaterUnitWeight_pcf = 62.4;
+using input::kWaterUnitWeight_pcf;
 
 // Perimeter of a circle: kPi × diameter; area: kQuarterPi × diameter².
 inline constexpr double kPi = units::kPiOfCapacity;

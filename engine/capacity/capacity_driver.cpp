@@ -30,7 +30,7 @@ bool overLimit(double span, double step, int limit) {
     return step > 0.0 && span > 0.0 && std::floor(span / step + 0.001) + 1.0 > limit;
 }
 
-void writeLines(entry::OutputFile& out, const std::vector<std::string>& lines) {
+void writeLines(output::OutputFile& out, const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
         out.line(line);
 }
@@ -57,25 +57,25 @@ public:
     Driver(const input::Project& project, entry::RunContext& run, CaseFollowUp& followUp)
         : project_(project), run_(run), followUp_(followUp) {}
 
-    entry::ResultCode run() {
+    output::ResultCode run() {
         std::vector<std::string> notes;
         const std::vector<ShaftCase> cases = shaftCases(project_, notes);
         writeLines(run_.notes, notes);
         report::writeComputationResultsHeading(run_.report);
         weakRock_.reset();
         for (std::size_t i = 0; i < cases.size(); ++i) {
-            const entry::ResultCode code = runCase(static_cast<int>(i) + 1, cases[i]);
-            if (code != entry::ResultCode::Normal)
+            const output::ResultCode code = runCase(static_cast<int>(i) + 1, cases[i]);
+            if (code != output::ResultCode::Normal)
                 return code;
         }
         if (best_.found)
             report::writeMostEfficientShaft(run_.report, project_.units, best_.shaft);
         followUp_.afterLastCase();
-        return entry::ResultCode::Normal;
+        return output::ResultCode::Normal;
     }
 
 private:
-    entry::ResultCode runCase(int caseNumber, const ShaftCase& c) {
+    output::ResultCode runCase(int caseNumber, const ShaftCase& c) {
         report::writeCaseHeading(run_, caseNumber, c.lengthIndex, c.diameterIndex);
         const ShaftGeometry shaft =
             shaftGeometry(c.diameter_ft, project_.shaft.RATIO, project_.shaft.BELANGL_deg);
@@ -96,7 +96,7 @@ private:
             if (length_ft <= 0.0) {
                 writeLines(run_.notes, messages.notes);
                 report::writeNeedAnotherSoilLayer(run_);
-                return entry::ResultCode::NeedAnotherSoilLayer;
+                return output::ResultCode::NeedAnotherSoilLayer;
             }
         }
         CaseResult result = profile.caseResult(length_ft);
@@ -118,7 +118,7 @@ private:
         rockMessages_.copy(run_, messages.rockMessages);
         rank(result);
 
-        const entry::ResultCode code = followUp_.afterCase(result);
+        const output::ResultCode code = followUp_.afterCase(result);
         weakRock_.reset();
         return code;
     }
@@ -184,7 +184,7 @@ std::vector<ShaftCase> shaftCases(const input::Project& project, std::vector<std
     return cases;
 }
 
-entry::ResultCode runCapacityAnalysis(const input::Project& project, entry::RunContext& run,
+output::ResultCode runCapacityAnalysis(const input::Project& project, entry::RunContext& run,
                                       CaseFollowUp& followUp) {
     return Driver(project, run, followUp).run();
 }

@@ -32,6 +32,6 @@ struct ShaftCase {
 // The notes receive a line when a count is over its limit.
 std::vector<ShaftCase> shaftCases(const input::Project& project, std::vector<std::string>& notes);
 
-entry::ResultCode runCapacityAnalysis(const input::Project& project, entry::RunContext& run, CaseFollowUp& followUp);
+output::ResultCode runCapacityAnalysis(const input::Project& project, entry::RunContext& run, CaseFollowUp& followUp);
 
 } // namespace qarvo::capacity

@@ -17,14 +17,14 @@ class CaseFollowUp {
 public:
     virtual ~CaseFollowUp() = default;
     // A result other than Normal ends the analysis at once.
-    virtual entry::ResultCode afterCase(const CaseResult& result) = 0;
+    virtual output::ResultCode afterCase(const CaseResult& result) = 0;
     virtual void afterLastCase() = 0;
 };
 
 // A case followed by nothing: the capacity tables alone.
 class NoFollowUp final : public CaseFollowUp {
 public:
-    entry::ResultCode afterCase(const CaseResult&) override { return entry::ResultCode::Normal; }
+    output::ResultCode afterCase(const CaseResult&) override { return output::ResultCode::Normal; }
     void afterLastCase() override {}
 };
 

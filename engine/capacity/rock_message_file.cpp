@@ -4,7 +4,7 @@ namespace qarvo::capacity {
 
 void RockMessageFile::copy(entry::RunContext& run, const std::vector<std::string>& lines) {
     if (!written_ || !lines.empty() || fileHoldsLines_) {
-        entry::writeLines(kRockMessageFile, lines);
+        output::writeLines(kRockMessageFile, lines);
         written_ = true;
         fileHoldsLines_ = !lines.empty();
     }

@@ -1,8 +1,9 @@
 #include "capacity/side_resistance.h"
 
 #include "capacity/capacity_constants.h"
-#include "capacity/friction_angle.h"
 #include "capacity/strong_rock.h"
+#include "input/estimated_parameters.h"
+#include "input/friction_angle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,7 +63,7 @@ void setSandAngles(const input::LayerEnd& layer, double sigmaV_psf, SideResistan
     out.interfaceAngle_rad = layer.interfaceAngle / kDegreesPerRadian;
     if (out.frictionAngle_rad < kNoAngle_rad) {
         out.frictionAngle_rad =
-            frictionAngleFromBlowCount_deg(layer.blowCount, sigmaV_psf) / kDegreesPerRadian;
+            input::frictionAngleFromBlowCount_deg(layer.blowCount, sigmaV_psf) / kDegreesPerRadian;
         out.interfaceAngle_rad = out.frictionAngle_rad;
     }
 }
@@ -97,7 +98,7 @@ MethodResult sandSide(const input::LayerEnd& layer, const SideConditions& at, Si
         return {at.methodParameter, at.methodParameter * s_psf / kPsfPerTsf};
     case SandMethod::Beta: {
         const double beta =
-            at.betaLeftZero ? sandBetaEstimate(at.z_ft, layer.blowCount) : at.methodParameter;
+            at.betaLeftZero ? input::sandBetaEstimate(at.z_ft, layer.blowCount) : at.methodParameter;
         return betaRule(beta, layer, at, kBetaSideCap_tsf);
     }
     case SandMethod::ChenKulhawy: {
@@ -127,10 +128,10 @@ MethodResult clayeySide(const input::LayerEnd& layer, const SideConditions& at,
 
 MethodResult gravellySide(const input::LayerEnd& layer, const SideConditions& at) {
     if (at.soilType == SoilType::GravellySand) {
-        const double beta = at.betaLeftZero ? gravellySandBetaEstimate(at.z_ft) : layer.beta;
+        const double beta = at.betaLeftZero ? input::gravellySandBetaEstimate(at.z_ft) : layer.beta;
         return betaRule(beta, layer, at, kBetaSideCap_tsf);
     }
-    const double beta = at.betaLeftZero ? gravelBetaEstimate(at.z_ft) : layer.beta;
+    const double beta = at.betaLeftZero ? input::gravelBetaEstimate(at.z_ft) : layer.beta;
     return betaRule(beta, layer, at, kNoCap_tsf);
 }
 
@@ -196,21 +197,6 @@ SideResistance unitSideResistance(const input::LayerEnd& layer, const SideCondit
         out.f_tsf = std::min(out.f_tsf, fmax_tsf);
     out.perimeter_ft = wallPerimeter_ft(layer, at);
     return out;
-}
-
-double sandBetaEstimate(double z_ft, double N) {
-    double beta = 1.5 - 0.135 * std::sqrt(z_ft);
-    if (N > 0.0 && N < 15.0)
-        beta *= N / 15.0;
-    return std::clamp(beta, 0.25, 1.2);
-}
-
-double gravellySandBetaEstimate(double z_ft) {
-    return std::clamp(2.0 - 0.15 * std::pow(z_ft * kMPerFt, 0.75), 0.25, 1.8);
-}
-
-double gravelBetaEstimate(double z_ft) {
-    return std::clamp(3.4 * std::exp(-0.085 * z_ft * kMPerFt), 0.25, 3.0);
 }
 
 } // namespace qarvo::capacity

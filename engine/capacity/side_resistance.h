@@ -69,11 +69,6 @@ struct SideResistance {
 
 SideResistance unitSideResistance(const input::LayerEnd& layer, const SideConditions& at);
 
-// β estimated from the depth z of the point, for a layer whose β was left zero.
-double sandBetaEstimate(double z_ft, double N);
-double gravellySandBetaEstimate(double z_ft);
-double gravelBetaEstimate(double z_ft);
-
 inline constexpr std::array<std::string_view, 5> kClayBlowCountWarning = {
     "WARNING MESSAGE",
     "THE PREDICTED LOAD TRANSFER IN CLAY BASED ON THE N-VALUE",

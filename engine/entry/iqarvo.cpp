@@ -7,11 +7,11 @@
 extern "C" __attribute__((visibility("default"))) std::int32_t IQARVO(std::int32_t request) {
     constexpr std::int32_t kRunRequest = 8;
     if (request != kRunRequest)
-        return static_cast<std::int32_t>(qarvo::entry::ResultCode::Refused);
+        return static_cast<std::int32_t>(qarvo::output::ResultCode::Refused);
     try {
         return static_cast<std::int32_t>(qarvo::entry::performRun("names.dat", qarvo::entry::localNow));
     } catch (...) {
         // Nothing may escape into the host.
-        return static_cast<std::int32_t>(qarvo::entry::ResultCode::InternalError);
+        return static_cast<std::int32_t>(qarvo::output::ResultCode::InternalError);
     }
 }

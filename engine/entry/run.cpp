@@ -12,6 +12,9 @@
 
 namespace qarvo::entry {
 
+using output::NamesFileResult;
+using output::readNamesFile;
+
 namespace {
 
 constexpr std::size_t kRecordWidth = 80;

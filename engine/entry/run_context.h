@@ -3,8 +3,9 @@
 // the end, so nothing survives from one call of the engine to the next.
 #pragma once
 
-#include "entry/names_file.h"
-#include "entry/output_file.h"
+#include "output/names_file.h"
+#include "output/output_file.h"
+#include "output/result_code.h"
 
 #include <ctime>
 #include <functional>
@@ -13,18 +14,11 @@
 
 namespace qarvo::entry {
 
-// Result codes of a run.
-enum class ResultCode : int {
-    Normal = 0,
-    Refused = 1,                  // the request was not 8
-    InternalError = 3,            // the run failed inside the engine
-    SideCurveBeyondStrengthProfile = 2,  // a t-z curve depth below the strength profile
-    TipBeyondStrengthProfile = 4,        // the shaft tip below the strength profile
-    ControlFile = 5,              // names.dat missing or short, or a run file cannot be opened
-    WriteFailed = 5,              // a run file could not be written (a full disk, a size limit)
-    DataFile = 6,                 // the data file is missing, empty or does not match the layout
-    NeedAnotherSoilLayer = 7,     // no depth of the profile reaches the design load
-};
+using output::NamesFile;
+using output::OutputFile;
+using output::ResultCode;
+using output::WriteError;
+using output::writeLines;
 
 // The local date and time of the run; injected so tests can fix it.
 using Clock = std::function<std::tm()>;

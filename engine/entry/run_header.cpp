@@ -38,7 +38,7 @@ PathParts splitPath(const std::string& path) {
     return parts;
 }
 
-void writeBanner(OutputFile& out, const std::string& version12) {
+void writeBanner(output::OutputFile& out, const std::string& version12) {
     out.line(kDoubleRule);
     out.line();
     out.line(blanks(20) + "  QARVO, Version " + version12);
@@ -49,7 +49,7 @@ void writeBanner(OutputFile& out, const std::string& version12) {
     out.emptyLines(2);
 }
 
-void writeFileNames(OutputFile& report, const NamesFile& names) {
+void writeFileNames(output::OutputFile& report, const output::NamesFile& names) {
     const PathParts data = splitPath(names.dataFile);
     const std::string folder = names.locationFolder.empty()
                                    ? trimRight(data.drive) + trimRight(data.directory)
@@ -62,7 +62,7 @@ void writeFileNames(OutputFile& report, const NamesFile& names) {
     report.emptyLines(2);
 }
 
-void writeTimeStamp(OutputFile& out, const std::tm& now) {
+void writeTimeStamp(output::OutputFile& out, const std::tm& now) {
     out.line(kSingleRule);
     out.line(blanks(26) + "Time and Date of Analysis");
     out.line(kSingleRule);

@@ -2,8 +2,8 @@
 // report and the t-z listing of every run.
 #pragma once
 
-#include "entry/names_file.h"
-#include "entry/output_file.h"
+#include "output/names_file.h"
+#include "output/output_file.h"
 
 #include <ctime>
 #include <string>
@@ -19,8 +19,8 @@ struct PathParts {
 
 PathParts splitPath(const std::string& path);
 
-void writeBanner(OutputFile& out, const std::string& version12);
-void writeFileNames(OutputFile& report, const NamesFile& names);
-void writeTimeStamp(OutputFile& out, const std::tm& now);
+void writeBanner(output::OutputFile& out, const std::string& version12);
+void writeFileNames(output::OutputFile& report, const output::NamesFile& names);
+void writeTimeStamp(output::OutputFile& out, const std::tm& now);
 
 } // namespace qarvo::entry

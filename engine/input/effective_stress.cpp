@@ -1,6 +1,5 @@
 #include "input/effective_stress.h"
 
-#include "capacity/capacity_constants.h"
 #include "input/layer_interpolation.h"
 
 #include <algorithm>
@@ -41,7 +40,7 @@ double EffectiveStressProfile::sliceWeight_psf(double d_ft) {
     if (covered_ft < d_ft)
         weight_psf += (d_ft - covered_ft) * layers_[deepestLayer_].ends[1].unitWeight;
     if (d_ft > waterTable_ft_)
-        weight_psf -= capacity::kWaterUnitWeight_pcf;
+        weight_psf -= kWaterUnitWeight_pcf;
     return weight_psf;
 }
 

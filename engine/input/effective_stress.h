@@ -23,6 +23,8 @@
 
 namespace qarvo::input {
 
+inline constexpr double kWaterUnitWeight_pcf = 62.4;
+
 // sigma'v at increasing or repeated depths in constant time per foot: the
 // running sum is kept by whole foot and extended as deeper depths are asked.
 class EffectiveStressProfile {

@@ -1,8 +1,10 @@
 #include "input/estimated_parameters.h"
 
 #include "input/soil_type.h"
+#include "input/unit_factors.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qarvo::input {
 
@@ -21,6 +23,21 @@ double estimatedNc(double z_ft, double D_ft, int type) {
 
 double maximumNc(int type) {
     return type == kShale ? 7.0 : 9.0;
+}
+
+double sandBetaEstimate(double z_ft, double N) {
+    double beta = 1.5 - 0.135 * std::sqrt(z_ft);
+    if (N > 0.0 && N < 15.0)
+        beta *= N / 15.0;
+    return std::clamp(beta, 0.25, 1.2);
+}
+
+double gravellySandBetaEstimate(double z_ft) {
+    return std::clamp(2.0 - 0.15 * std::pow(z_ft * units::kMetresPerFoot, 0.75), 0.25, 1.8);
+}
+
+double gravelBetaEstimate(double z_ft) {
+    return std::clamp(3.4 * std::exp(-0.085 * z_ft * units::kMetresPerFoot), 0.25, 3.0);
 }
 
 } // namespace qarvo::input

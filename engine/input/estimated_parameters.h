@@ -23,4 +23,10 @@ double estimatedAlpha(double cu_psf);
 double estimatedNc(double z_ft, double D_ft, int type);
 double maximumNc(int type);
 
+// β of sand, gravelly sand and gravel estimated from the depth z of the
+// point (and the blow count N of sand), for a layer whose β was left zero.
+double sandBetaEstimate(double z_ft, double N);
+double gravellySandBetaEstimate(double z_ft);
+double gravelBetaEstimate(double z_ft);
+
 } // namespace qarvo::input

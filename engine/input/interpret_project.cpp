@@ -1,9 +1,8 @@
 #include "input/interpret_project.h"
 
-#include "capacity/friction_angle.h"
-#include "capacity/side_resistance.h"
 #include "input/effective_stress.h"
 #include "input/estimated_parameters.h"
+#include "input/friction_angle.h"
 #include "input/soil_type.h"
 #include "input/unit_conversion.h"
 
@@ -160,7 +159,7 @@ void estimateSandBeta(std::size_t index, Layer& layer, LayerWarnings& warn) {
             z_ft = 0.0;
         }
         layer.reported[i].methodParameter =
-            capacity::sandBetaEstimate(z_ft, layer.ends[i].blowCount);
+            sandBetaEstimate(z_ft, layer.ends[i].blowCount);
         layer.reported[i].markers.beta = kEstimated;
     }
 }
@@ -212,7 +211,7 @@ void estimateSandAngles(Layer& layer, EffectiveStressProfile& stress) {
         (top.blowCount > 0.0 || bottom.blowCount > 0.0)) {
         for (std::size_t i = 0; i < 2; ++i) {
             LayerEnd& end = layer.ends[i];
-            end.frictionAngle = capacity::frictionAngleFromBlowCount_deg(
+            end.frictionAngle = frictionAngleFromBlowCount_deg(
                 end.blowCount, stress.at_psf(endDepth_ft(layer, i)));
             layer.reported[i].markers.phi = kEstimated;
         }

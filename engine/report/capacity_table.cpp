@@ -52,7 +52,7 @@ std::string siHeaderUnits(const TableForm& form) {
 
 } // namespace
 
-void writePredictedResultsLegend(entry::OutputFile& report, const TableForm& form) {
+void writePredictedResultsLegend(output::OutputFile& report, const TableForm& form) {
     const std::string force = isSI(form) ? "KN" : "TONS";
     report.line(blanks(5) + "PREDICTED RESULTS");
     report.line(blanks(5) + std::string(17, '-'));
@@ -75,7 +75,7 @@ void writePredictedResultsLegend(entry::OutputFile& report, const TableForm& for
     }
 }
 
-void writeCapacityTableHeader(entry::OutputFile& report, const TableForm& form) {
+void writeCapacityTableHeader(output::OutputFile& report, const TableForm& form) {
     report.line();
     report.line(isSI(form) ? siHeaderNames(form) : englishHeaderNames(form));
     report.line(isSI(form) ? siHeaderUnits(form) : englishHeaderUnits(form));
@@ -84,7 +84,7 @@ void writeCapacityTableHeader(entry::OutputFile& report, const TableForm& form) 
 // (1X,F8.1,1X,F8.2,5F9.2,1X,F9.2): 73 characters.
 constexpr std::size_t kRowLength = 73;
 
-void writeCapacityRow(entry::OutputFile& report, const TableForm& form, const CapacityRow& row) {
+void writeCapacityRow(output::OutputFile& report, const TableForm& form, const CapacityRow& row) {
     if (!isSI(form)) {
         report.line(format::Record(kRowLength)
                         .blanks(1)

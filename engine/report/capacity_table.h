@@ -5,7 +5,7 @@
 // an SI report.
 #pragma once
 
-#include "entry/output_file.h"
+#include "output/output_file.h"
 #include "input/project_input.h"
 
 namespace qarvo::report {
@@ -30,8 +30,8 @@ struct CapacityRow {
     double design3 = 0.0;  // tons (LRFD QU) or tons per cubic yard (QU/VOLUME)
 };
 
-void writePredictedResultsLegend(entry::OutputFile& report, const TableForm& form);
-void writeCapacityTableHeader(entry::OutputFile& report, const TableForm& form);
-void writeCapacityRow(entry::OutputFile& report, const TableForm& form, const CapacityRow& row);
+void writePredictedResultsLegend(output::OutputFile& report, const TableForm& form);
+void writeCapacityTableHeader(output::OutputFile& report, const TableForm& form);
+void writeCapacityRow(output::OutputFile& report, const TableForm& form, const CapacityRow& row);
 
 } // namespace qarvo::report

@@ -40,7 +40,7 @@ CapacityRow tableRow(const input::Project& p, const capacity::CapacityAtDepth& r
 
 } // namespace
 
-void writeComputationResultsHeading(entry::OutputFile& report) {
+void writeComputationResultsHeading(output::OutputFile& report) {
     report.line();
     writeUnderlined(report, "COMPUTATION RESULTS");
 }
@@ -59,7 +59,7 @@ void writeShaftInformation(entry::RunContext& run, const input::Project& p, cons
     const std::string base = shaftLine("DIAMETER OF BASE", length(p, g.baseDiameter_ft), lengthUnit(p));
     const std::string shaftLength = shaftLine("SHAFT LENGTH", length(p, result.length_ft), lengthUnit(p));
     const double steel_sqin = kSteelRatio * g.stemArea_ft2() * kSquareInchesPerSquareFoot;
-    entry::OutputFile& r = run.report;
+    output::OutputFile& r = run.report;
     writeUnderlined(r, "DRILLED SHAFT INFORMATION");
     r.line(stem);
     r.line(base);
@@ -80,7 +80,7 @@ void writeShaftInformation(entry::RunContext& run, const input::Project& p, cons
     run.notes.line(shaftLength);
 }
 
-void writeCapacityTable(entry::OutputFile& report, const input::Project& p, const capacity::CaseResult& result) {
+void writeCapacityTable(output::OutputFile& report, const input::Project& p, const capacity::CaseResult& result) {
     const TableForm form = tableForm(p);
     writePredictedResultsLegend(report, form);
     writeCapacityTableHeader(report, form);
@@ -94,7 +94,7 @@ void writeNeedAnotherSoilLayer(entry::RunContext& run) {
     run.noteAndReport("   *********** NEED ANOTHER SOIL LAYER ************");
 }
 
-void writeMostEfficientShaft(entry::OutputFile& report, input::UnitSystem units, const MostEfficientShaft& best) {
+void writeMostEfficientShaft(output::OutputFile& report, input::UnitSystem units, const MostEfficientShaft& best) {
     const bool si = units == input::UnitSystem::SI;
     const auto lengthText = [&](double ft, int width, int decimals) {
         return fixedField(si ? metresFromFeet(ft) : ft, width, decimals) + (si ? " M" : " FT.");

@@ -18,11 +18,11 @@ struct MostEfficientShaft {
     double QUPerVolume = 0.0;  // tons per cubic yard; LRFD QU per cubic yard in LRFD form
 };
 
-void writeComputationResultsHeading(entry::OutputFile& report);
+void writeComputationResultsHeading(output::OutputFile& report);
 void writeCaseHeading(entry::RunContext& run, int caseNumber, int lengthIndex, int diameterIndex);
 void writeShaftInformation(entry::RunContext& run, const input::Project& project, const capacity::CaseResult& result);
-void writeCapacityTable(entry::OutputFile& report, const input::Project& project, const capacity::CaseResult& result);
+void writeCapacityTable(output::OutputFile& report, const input::Project& project, const capacity::CaseResult& result);
 void writeNeedAnotherSoilLayer(entry::RunContext& run);
-void writeMostEfficientShaft(entry::OutputFile& report, input::UnitSystem units, const MostEfficientShaft& best);
+void writeMostEfficientShaft(output::OutputFile& report, input::UnitSystem units, const MostEfficientShaft& best);
 
 } // namespace qarvo::report

@@ -47,7 +47,7 @@ std::string parameterLine(std::string_view label, double value, std::string_view
     return blanks(7) + format::textField(label, 50) + "=" + expField(value, 10, 3) + std::string(marker);
 }
 
-void writeDesignControl(entry::OutputFile& r, const Project& p, const UnitsOf& u) {
+void writeDesignControl(output::OutputFile& r, const Project& p, const UnitsOf& u) {
     if (p.control.METHOD == 1)
         writeUnderlined(r, "TOTAL LOAD =", -1, fixedField(u.force(p.designLoad_tons), 10, 1) + (u.si() ? " KN" : " TONS"));
     else
@@ -63,12 +63,12 @@ void writeDesignControl(entry::OutputFile& r, const Project& p, const UnitsOf& u
     }
 }
 
-void writeBetaMethod(entry::OutputFile& r, double beta, std::string_view marker) {
+void writeBetaMethod(output::OutputFile& r, double beta, std::string_view marker) {
     r.line(blanks(7) + "SIDE FRICTION PROCEDURE, BETA METHOD");
     r.line(parameterLine("SKIN FRICTION COEFFICIENT- BETA", beta, marker));
 }
 
-void writeSandProcedure(entry::OutputFile& r, const Layer& l, int end) {
+void writeSandProcedure(output::OutputFile& r, const Layer& l, int end) {
     const input::ReportedEnd& reported = l.reported[static_cast<std::size_t>(end)];
     switch (l.sandMethod) {
     case input::kKoMethod:
@@ -86,7 +86,7 @@ void writeSandProcedure(entry::OutputFile& r, const Layer& l, int end) {
 }
 
 // The lines every soil block ends with.
-void writeSoilTail(entry::OutputFile& r, const LayerEnd& e, const UnitsOf& u, double depth_ft, bool blowCount = true) {
+void writeSoilTail(output::OutputFile& r, const LayerEnd& e, const UnitsOf& u, double depth_ft, bool blowCount = true) {
     if (blowCount)
         r.line(parameterLine("BLOWS PER FOOT FROM STANDARD PENETRATION TEST", e.blowCount));
     r.line(parameterLine(std::string("SOIL UNIT WEIGHT, ") + u.unitWeightLabel(), u.unitWeight(e.unitWeight)));
@@ -94,11 +94,11 @@ void writeSoilTail(entry::OutputFile& r, const LayerEnd& e, const UnitsOf& u, do
     r.line(parameterLine(std::string("DEPTH, ") + u.lengthLabel(), u.length(depth_ft)));
 }
 
-void writeRockStrengths(entry::OutputFile& r, const LayerEnd& e, const UnitsOf& u) {
+void writeRockStrengths(output::OutputFile& r, const LayerEnd& e, const UnitsOf& u) {
     r.line(parameterLine(std::string("UNIAXIAL COMPRESSION STRENGTH OF ROCK,") + u.stressLabel(), u.stress(e.rockStrength)));
 }
 
-void writeEnd(entry::OutputFile& r, const Layer& l, int end, const UnitsOf& u) {
+void writeEnd(output::OutputFile& r, const Layer& l, int end, const UnitsOf& u) {
     const LayerEnd& e = l.ends[static_cast<std::size_t>(end)];
     const input::ReportedEnd& reported = l.reported[static_cast<std::size_t>(end)];
     const double depth_ft = end == 0 ? l.top_ft : l.bottom_ft;
@@ -151,7 +151,7 @@ void writeEnd(entry::OutputFile& r, const Layer& l, int end, const UnitsOf& u) {
     }
 }
 
-void writeLayer(entry::OutputFile& r, const Layer& l, int number, const UnitsOf& u) {
+void writeLayer(output::OutputFile& r, const Layer& l, int number, const UnitsOf& u) {
     const bool rockOrGravel = l.type >= input::kStrongRock;
     r.line(blanks(rockOrGravel ? 4 : 5) + "LAYER NO" + format::intField(number, 3) + "----" +
            std::string(input::soilTypeReportName(l.type)));
@@ -168,7 +168,7 @@ void writeLayer(entry::OutputFile& r, const Layer& l, int number, const UnitsOf&
     r.line();
 }
 
-void writeSoilInformation(entry::OutputFile& r, const Project& p, const UnitsOf& u) {
+void writeSoilInformation(output::OutputFile& r, const Project& p, const UnitsOf& u) {
     writeUnderlined(r, "SOIL INFORMATION", 15);
     int number = 0;
     for (const Layer& l : p.layers)
@@ -180,7 +180,7 @@ void writeSoilInformation(entry::OutputFile& r, const Project& p, const UnitsOf&
     }
 }
 
-void writeShaft(entry::OutputFile& r, const Project& p, const UnitsOf& u) {
+void writeShaft(output::OutputFile& r, const Project& p, const UnitsOf& u) {
     const char* len = u.si() ? "M" : "FT.";
     writeUnderlined(r, "INPUT DRILLED SHAFT INFORMATION", 30);
     r.line(shaftLine("MINIMUM SHAFT DIAMETER", u.length(p.shaft.DSTART_ft), len));
@@ -193,14 +193,14 @@ void writeShaft(entry::OutputFile& r, const Project& p, const UnitsOf& u) {
     r.line();
 }
 
-void writeLengths(entry::OutputFile& r, const Project& p, const UnitsOf& u, double PDMIN_ft, double PDINCR_ft) {
+void writeLengths(output::OutputFile& r, const Project& p, const UnitsOf& u, double PDMIN_ft, double PDINCR_ft) {
     const char* len = u.si() ? "M" : "FT.";
     r.line(shaftLine("MAXIMUM SHAFT LENGTH", u.length(p.proposedDepth_ft), len));
     r.line(shaftLine("MINIMUM SHAFT LENGTH", u.length(PDMIN_ft), len));
     r.line(shaftLine("SHAFT LENGTH INCREMENT", u.length(PDINCR_ft), len));
 }
 
-void writeVariations(entry::OutputFile& r, const Project& p, const UnitsOf& u) {
+void writeVariations(output::OutputFile& r, const Project& p, const UnitsOf& u) {
     if (p.control.IPENT >= 1) {
         writeUnderlined(r, "VARY SHAFT LENGTH FOR INITIAL DIAMETER");
         writeLengths(r, p, u, p.varyLength.PDMIN_ft, p.varyLength.PDINCR_ft);
@@ -221,7 +221,7 @@ void writeVariations(entry::OutputFile& r, const Project& p, const UnitsOf& u) {
 
 } // namespace
 
-void writeInputEcho(entry::OutputFile& report, const Project& p) {
+void writeInputEcho(output::OutputFile& report, const Project& p) {
     const UnitsOf units(p);
     report.line(blanks(5) + format::textField(p.title, 72));
     report.line();

@@ -5,11 +5,11 @@
 // Internal values are converted back to the project's units.
 #pragma once
 
-#include "entry/output_file.h"
+#include "output/output_file.h"
 #include "input/project.h"
 
 namespace qarvo::report {
 
-void writeInputEcho(entry::OutputFile& report, const input::Project& project);
+void writeInputEcho(output::OutputFile& report, const input::Project& project);
 
 } // namespace qarvo::report

@@ -6,7 +6,7 @@ namespace qarvo::report {
 
 using format::blanks;
 
-void writeUnderlined(entry::OutputFile& out, std::string_view text, int dashes, std::string_view value) {
+void writeUnderlined(output::OutputFile& out, std::string_view text, int dashes, std::string_view value) {
     out.line(blanks(5) + std::string(text) + std::string(value));
     out.line(blanks(5) + std::string(static_cast<std::size_t>(dashes < 0 ? static_cast<int>(text.size()) : dashes), '-'));
     out.line();

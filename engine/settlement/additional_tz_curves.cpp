@@ -12,7 +12,7 @@ using format::blanks;
 
 namespace {
 
-void writeSectionHeading(entry::OutputFile& report) {
+void writeSectionHeading(output::OutputFile& report) {
     report.emptyLines(3);
     report.line(blanks(5) + "ADDITIONAL TZ CURVES");
     report.line(blanks(5) + std::string(20, '-'));
@@ -71,7 +71,7 @@ SideCurveSet buildAdditionalCurves(const LoadTransferInput& input,
     return set;
 }
 
-entry::ResultCode writeAdditionalTzCurves(const capacity::CaseResult& shaft,
+output::ResultCode writeAdditionalTzCurves(const capacity::CaseResult& shaft,
                                           const std::vector<double>& depths_ft,
                                           input::UnitSystem units, entry::RunContext& run,
                                           FiniteGuard& finite) {
@@ -85,7 +85,7 @@ entry::ResultCode writeAdditionalTzCurves(const capacity::CaseResult& shaft,
         }
         writeKind(run, kind, set.curves, units, finite);
     }
-    return entry::ResultCode::Normal;
+    return output::ResultCode::Normal;
 }
 
 } // namespace qarvo::settlement

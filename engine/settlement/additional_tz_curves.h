@@ -29,7 +29,7 @@ SideCurveSet buildAdditionalCurves(const LoadTransferInput& input,
 // The report section "ADDITIONAL TZ CURVES" with the three kinds, and the
 // trend curves in the .kv8t file. A depth beyond the strength profile
 // writes its warning to the report and ends with its result code.
-entry::ResultCode writeAdditionalTzCurves(const capacity::CaseResult& shaft,
+output::ResultCode writeAdditionalTzCurves(const capacity::CaseResult& shaft,
                                           const std::vector<double>& depths_ft,
                                           input::UnitSystem units, entry::RunContext& run,
                                           FiniteGuard& finite);

@@ -13,13 +13,13 @@ using format::listInt;
 
 namespace {
 
-void writeDataHeading(entry::OutputFile& out, const char* title) {
+void writeDataHeading(output::OutputFile& out, const char* title) {
     out.emptyLines(2);
     out.line(blanks(8) + title);
     out.line(blanks(8) + std::string(13, '-'));
 }
 
-void writeResultTitle(entry::OutputFile& out, CurveKind kind) {
+void writeResultTitle(output::OutputFile& out, CurveKind kind) {
     out.emptyLines(2);
     out.line(blanks(8) + std::string(resultTitle(kind)));
 }
@@ -27,7 +27,7 @@ void writeResultTitle(entry::OutputFile& out, CurveKind kind) {
 } // namespace
 
 void CurveFiles::writeListingHead(const std::string& title) {
-    entry::OutputFile& listing = run_.tzListing;
+    output::OutputFile& listing = run_.tzListing;
     listing.line();
     listing.line(blanks(5) + format::textField(title, 72));
     listing.emptyLines(2);
@@ -99,7 +99,7 @@ void CurveFiles::writeQwCurve(const capacity::CaseResult& shaft, const LoadSettl
     // The count says how many Q-w curves the .kv8q file holds, which is the
     // diameter number unless a diameter had its tip in rock.
     ++qwCurveCount_;
-    entry::writeLines(kQwCurveCountFile, {listInt(qwCurveCount_)});
+    output::writeLines(kQwCurveCountFile, {listInt(qwCurveCount_)});
 }
 
 // (3(3X,E10.3)): midpoint depth, load and movement of every segment, from

@@ -24,7 +24,7 @@ ListingLabels listingLabels(input::UnitSystem units) {
     return {"FT.", "PSI", "IN.", "TON"};
 }
 
-void writeTzTableHeading(entry::OutputFile& out, input::UnitSystem units) {
+void writeTzTableHeading(output::OutputFile& out, input::UnitSystem units) {
     const ListingLabels labels = listingLabels(units);
     out.emptyLines(2);
     out.line(blanks(8) + "T-Z CURVE   NO. OF   DEPTH TO CURVE   LOAD " +
@@ -38,27 +38,27 @@ std::string tzCurveListingHeader(int id, double depth) {
     return blanks(8) + intField(id, 5) + intField(kCurvePoints, 11) + expField(depth, 16, 4);
 }
 
-void writeTzCurveListing(entry::OutputFile& out, const OutputTzCurve& curve) {
+void writeTzCurveListing(output::OutputFile& out, const OutputTzCurve& curve) {
     out.line(tzCurveListingHeader(curve.id, curve.depth));
     for (std::size_t i = 0; i < curve.t.size(); ++i)
         out.line(blanks(40) + expField(curve.t[i], 17, 4) + expField(curve.z[i], 16, 4));
 }
 
-void writeTzCurvePoints(entry::OutputFile& out, const std::string& header,
+void writeTzCurvePoints(output::OutputFile& out, const std::string& header,
                         const OutputTzCurve& curve, FiniteGuard& finite) {
     out.line(header);
     for (std::size_t i = 0; i < curve.t.size(); ++i)
         out.line(listPair(curve.t[i], curve.z[i], finite));
 }
 
-void writeTzCurveData(entry::OutputFile& out, const OutputTzCurve& curve, FiniteGuard& finite) {
+void writeTzCurveData(output::OutputFile& out, const OutputTzCurve& curve, FiniteGuard& finite) {
     writeTzCurvePoints(out,
                        intField(curve.id, 5) + intField(kCurvePoints, 5) +
                            fixedField(finite(curve.depth), 10, 2),
                        curve, finite);
 }
 
-void writeQwListing(entry::OutputFile& out, const OutputTipCurve& curve, input::UnitSystem units) {
+void writeQwListing(output::OutputFile& out, const OutputTipCurve& curve, input::UnitSystem units) {
     out.line();
     out.line(blanks(8) + "TIP   LOAD" + blanks(8) + "TIP MOVEMENT");
     const ListingLabels labels = listingLabels(units);
@@ -68,7 +68,7 @@ void writeQwListing(entry::OutputFile& out, const OutputTipCurve& curve, input::
         out.line(expField(curve.Q[i], 18, 4) + expField(curve.w[i], 19, 4));
 }
 
-void writeQwCurveData(entry::OutputFile& out, int diameterNumber, double diameter,
+void writeQwCurveData(output::OutputFile& out, int diameterNumber, double diameter,
                       const OutputTipCurve& curve, FiniteGuard& finite) {
     out.line(intField(diameterNumber, 5) + fixedField(finite(diameter), 10, 2) +
              intField(kCurvePoints, 5));
@@ -76,7 +76,7 @@ void writeQwCurveData(entry::OutputFile& out, int diameterNumber, double diamete
         out.line(listPair(curve.Q[i], curve.w[i], finite));
 }
 
-void writeShaftSize(entry::OutputFile& out, double diameter, double length,
+void writeShaftSize(output::OutputFile& out, double diameter, double length,
                     input::UnitSystem units) {
     const std::string unit = blanks(2) + (isSI(units) ? "M" : "FT");
     out.line(blanks(8) + "SHAFT DIAMETER           =" + fixedField(diameter, 10, 4) + unit);

@@ -5,7 +5,7 @@
 // (settlement_output.h).
 #pragma once
 
-#include "entry/output_file.h"
+#include "output/output_file.h"
 #include "input/project_input.h"
 #include "settlement/finite_guard.h"
 #include "settlement/settlement_output.h"
@@ -26,33 +26,33 @@ ListingLabels listingLabels(input::UnitSystem units);
 
 // Two empty lines, the column heads, the unit line (depth, stress and
 // movement labels) and an empty line.
-void writeTzTableHeading(entry::OutputFile& out, input::UnitSystem units);
+void writeTzTableHeading(output::OutputFile& out, input::UnitSystem units);
 
 // (8X,I5,I11,E16.4): curve number, point count, depth.
 std::string tzCurveListingHeader(int id, double depth);
 
 // The header, then one line (40X,E17.4,E16.4) t, z per point.
-void writeTzCurveListing(entry::OutputFile& out, const OutputTzCurve& curve);
+void writeTzCurveListing(output::OutputFile& out, const OutputTzCurve& curve);
 
 // The given header, then one list line t, z per point.
-void writeTzCurvePoints(entry::OutputFile& out, const std::string& header,
+void writeTzCurvePoints(output::OutputFile& out, const std::string& header,
                         const OutputTzCurve& curve, FiniteGuard& finite);
 
 // A t-z curve of the .kv8t file: header (2I5,F10.2) curve number, point
 // count, depth, then its points as list lines.
-void writeTzCurveData(entry::OutputFile& out, const OutputTzCurve& curve, FiniteGuard& finite);
+void writeTzCurveData(output::OutputFile& out, const OutputTzCurve& curve, FiniteGuard& finite);
 
 // An empty line, the "TIP   LOAD" and "TIP MOVEMENT" heads, the unit line,
 // an empty line, then one line (E18.4,E19.4) Q, w per point.
-void writeQwListing(entry::OutputFile& out, const OutputTipCurve& curve, input::UnitSystem units);
+void writeQwListing(output::OutputFile& out, const OutputTipCurve& curve, input::UnitSystem units);
 
 // A Q-w curve of the .kv8q file: header (I5,F10.2,I5) diameter number,
 // diameter, point count, then one list line Q, w per point.
-void writeQwCurveData(entry::OutputFile& out, int diameterNumber, double diameter,
+void writeQwCurveData(output::OutputFile& out, int diameterNumber, double diameter,
                       const OutputTipCurve& curve, FiniteGuard& finite);
 
 // The "SHAFT DIAMETER" and "SHAFT LENGTH" lines of the listings, in ft or m.
-void writeShaftSize(entry::OutputFile& out, double diameter, double length,
+void writeShaftSize(output::OutputFile& out, double diameter, double length,
                     input::UnitSystem units);
 
 } // namespace qarvo::settlement

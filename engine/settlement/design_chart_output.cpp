@@ -24,7 +24,7 @@ double chartLoad(double load_lb, input::UnitSystem units) {
     return load_lb / (isSI(units) ? kPoundsPerKNCharts : kPoundsPerTon);
 }
 
-void writeSettlementHeading(entry::OutputFile& report, double settlement, input::UnitSystem units) {
+void writeSettlementHeading(output::OutputFile& report, double settlement, input::UnitSystem units) {
     report.emptyLines(2);
     report.line(
         blanks(5) + "- SETTLEMENT, " +
@@ -33,7 +33,7 @@ void writeSettlementHeading(entry::OutputFile& report, double settlement, input:
 
 // One group of diameters: its heads and one row (8F9.2) per length, the
 // shortest first.
-void writeDiameterGroup(entry::OutputFile& report, const DesignChartTable& table,
+void writeDiameterGroup(output::OutputFile& report, const DesignChartTable& table,
                         std::size_t settlement, int firstDiameter, int lastDiameter,
                         input::UnitSystem units) {
     const bool si = isSI(units);
@@ -54,7 +54,7 @@ void writeDiameterGroup(entry::OutputFile& report, const DesignChartTable& table
 
 } // namespace
 
-void writeDesignChartCurves(entry::OutputFile& report, const DesignChartTable& table,
+void writeDesignChartCurves(output::OutputFile& report, const DesignChartTable& table,
                             input::UnitSystem units) {
     report.emptyLines(3);
     report.line(blanks(5) + "DESIGN CHART CURVES");
@@ -69,7 +69,7 @@ void writeDesignChartCurves(entry::OutputFile& report, const DesignChartTable& t
     }
 }
 
-void writeDesignChartBlock(entry::OutputFile& plot, const DesignChartTable& table,
+void writeDesignChartBlock(output::OutputFile& plot, const DesignChartTable& table,
                            input::UnitSystem units, FiniteGuard& finite) {
     const std::vector<double>& settlements = table.settlements();
     plot.line(listInt(static_cast<long long>(settlements.size())) + listInt(table.diameterCount()) +

@@ -4,7 +4,7 @@
 // design-chart block of the plot data file.
 #pragma once
 
-#include "entry/output_file.h"
+#include "output/output_file.h"
 #include "input/project_input.h"
 #include "settlement/design_chart.h"
 #include "settlement/finite_guard.h"
@@ -13,12 +13,12 @@ namespace qarvo::settlement {
 
 inline constexpr int kChartDiametersPerGroup = 7;
 
-void writeDesignChartCurves(entry::OutputFile& report, const DesignChartTable& table,
+void writeDesignChartCurves(output::OutputFile& report, const DesignChartTable& table,
                             input::UnitSystem units);
 
 // Head NSETT, NDIAM, NLEN; per settlement its value (in or m), per diameter
 // its value (F10.4, in or m) and per length the length (in) and top load (lb).
-void writeDesignChartBlock(entry::OutputFile& plot, const DesignChartTable& table,
+void writeDesignChartBlock(output::OutputFile& plot, const DesignChartTable& table,
                            input::UnitSystem units, FiniteGuard& finite);
 
 } // namespace qarvo::settlement

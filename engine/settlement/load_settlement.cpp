@@ -184,8 +184,8 @@ ShaftSolution solveShaft(const ShaftModel& shaft, double tipMovement_in, double 
     return solution;
 }
 
-entry::ResultCode LoadSettlementPass::resultCode() const {
-    return rangeError ? rangeError->code : entry::ResultCode::Normal;
+output::ResultCode LoadSettlementPass::resultCode() const {
+    return rangeError ? rangeError->code : output::ResultCode::Normal;
 }
 
 PassBasis passBasis(const capacity::CaseResult& shaftCase) {

@@ -157,7 +157,7 @@ struct LoadSettlementPass {
     std::vector<LoadSettlementResult> rows; // the same, top and tip only
     capacity::Warnings warnings;            // for the run notes
 
-    entry::ResultCode resultCode() const;
+    output::ResultCode resultCode() const;
 };
 
 // What the three passes of one shaft share.

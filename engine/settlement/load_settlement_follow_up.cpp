@@ -20,7 +20,7 @@ using format::blanks;
 
 namespace {
 
-void writeAxialLoadHeading(entry::OutputFile& report) {
+void writeAxialLoadHeading(output::OutputFile& report) {
     const std::string heading = "AXIAL LOAD VS SETTLEMENT CURVES";
     report.emptyLines(3);
     report.line(blanks(5) + heading);
@@ -52,9 +52,9 @@ LoadSettlementFollowUp::LoadSettlementFollowUp(const input::Project& project,
     curveFiles_.writeListingHead(project.title);
 }
 
-entry::ResultCode LoadSettlementFollowUp::afterCase(const capacity::CaseResult& shaft) {
+output::ResultCode LoadSettlementFollowUp::afterCase(const capacity::CaseResult& shaft) {
     FiniteGuard finite;
-    const entry::ResultCode code = followCase(shaft, finite);
+    const output::ResultCode code = followCase(shaft, finite);
     if (const auto warning = finite.warning("CASE " + std::to_string(shaft.caseNumber)))
         note(*warning);
     return code;
@@ -70,12 +70,12 @@ void LoadSettlementFollowUp::afterLastCase() {
         note(*warning);
 }
 
-entry::ResultCode LoadSettlementFollowUp::followCase(const capacity::CaseResult& shaft,
+output::ResultCode LoadSettlementFollowUp::followCase(const capacity::CaseResult& shaft,
                                                      FiniteGuard& finite) {
     const bool rockTip = isRockTip(shaft.tipType);
     if (shaft.caseNumber == 1 && !rockTip) {
-        const entry::ResultCode code = startCurveOutput(shaft, finite);
-        if (code != entry::ResultCode::Normal)
+        const output::ResultCode code = startCurveOutput(shaft, finite);
+        if (code != output::ResultCode::Normal)
             return code;
     }
     writeAxialLoadHeading(run_.report);
@@ -87,29 +87,29 @@ entry::ResultCode LoadSettlementFollowUp::followCase(const capacity::CaseResult&
         block.kinds = kRockTipKinds;
         block.rowSets.push_back(analyseRockTip(shaft, project_, run_));
     } else {
-        const entry::ResultCode code = analyseSoilTip(shaft, block.rowSets, finite);
-        if (code != entry::ResultCode::Normal)
+        const output::ResultCode code = analyseSoilTip(shaft, block.rowSets, finite);
+        if (code != output::ResultCode::Normal)
             return code;
     }
     if (hasPlotBlock(project_, shaft.lengthIndex)) {
         block.curveCount = plotCurveCount(project_, plotBlocksInRun_, plotBlocksWritten_++);
         writePlotCaseBlock(run_.plot, project_, shaft, block, finite);
     }
-    return entry::ResultCode::Normal;
+    return output::ResultCode::Normal;
 }
 
 // The curve listings open with the first case; its additional t-z curves
 // come before its load-settlement passes.
-entry::ResultCode LoadSettlementFollowUp::startCurveOutput(const capacity::CaseResult& shaft,
+output::ResultCode LoadSettlementFollowUp::startCurveOutput(const capacity::CaseResult& shaft,
                                                            FiniteGuard& finite) {
     curveOutput_ = true;
     curveFiles_.writeHeadings();
     if (project_.control.PrintTZCurves != 1)
-        return entry::ResultCode::Normal;
+        return output::ResultCode::Normal;
     return writeAdditionalTzCurves(shaft, project_.tzDepths_ft, project_.units, run_, finite);
 }
 
-entry::ResultCode
+output::ResultCode
 LoadSettlementFollowUp::analyseSoilTip(const capacity::CaseResult& shaft,
                                        std::vector<std::vector<LoadSettlementOutput>>& rowSets,
                                        FiniteGuard& finite) {
@@ -139,7 +139,7 @@ LoadSettlementFollowUp::analyseSoilTip(const capacity::CaseResult& shaft,
         rowSets.push_back(inOutputUnits(pass.rows, project_.units));
         lastPassFirstLength_ = firstLength;
     }
-    return entry::ResultCode::Normal;
+    return output::ResultCode::Normal;
 }
 
 // Every pass replaces the working listing of the one before, so only the

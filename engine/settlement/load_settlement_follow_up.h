@@ -28,16 +28,16 @@ public:
     // Writes the head of the t-z listing (.kv8z).
     LoadSettlementFollowUp(const input::Project& project, entry::RunContext& run);
 
-    entry::ResultCode afterCase(const capacity::CaseResult& shaft) override;
+    output::ResultCode afterCase(const capacity::CaseResult& shaft) override;
     void afterLastCase() override;
     // Writes the working listing (TZDATA.DAT) of the run's last pass, once
     // the analysis is over, also when it ended early.
     void writeLastWorkingListing();
 
 private:
-    entry::ResultCode followCase(const capacity::CaseResult& shaft, FiniteGuard& finite);
-    entry::ResultCode startCurveOutput(const capacity::CaseResult& shaft, FiniteGuard& finite);
-    entry::ResultCode analyseSoilTip(const capacity::CaseResult& shaft,
+    output::ResultCode followCase(const capacity::CaseResult& shaft, FiniteGuard& finite);
+    output::ResultCode startCurveOutput(const capacity::CaseResult& shaft, FiniteGuard& finite);
+    output::ResultCode analyseSoilTip(const capacity::CaseResult& shaft,
                                      std::vector<std::vector<LoadSettlementOutput>>& rowSets,
                                      FiniteGuard& finite);
     LoadSettlementSettings settings(const capacity::CaseResult& shaft, CurveKind kind) const;

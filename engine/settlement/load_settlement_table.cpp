@@ -32,12 +32,12 @@ std::string row(const LoadSettlementOutput& r) {
 
 } // namespace
 
-void writeLoadSettlementTable(entry::OutputFile& report, CurveKind kind, input::UnitSystem units,
+void writeLoadSettlementTable(output::OutputFile& report, CurveKind kind, input::UnitSystem units,
                               const std::vector<LoadSettlementResult>& rows) {
     writeLoadSettlementTable(report, resultTitle(kind), units, rows);
 }
 
-void writeLoadSettlementTable(entry::OutputFile& report, std::string_view title,
+void writeLoadSettlementTable(output::OutputFile& report, std::string_view title,
                               input::UnitSystem units,
                               const std::vector<LoadSettlementResult>& rows) {
     report.emptyLines(2);

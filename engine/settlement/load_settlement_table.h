@@ -15,10 +15,10 @@
 
 namespace qarvo::settlement {
 
-void writeLoadSettlementTable(entry::OutputFile& report, CurveKind kind, input::UnitSystem units,
+void writeLoadSettlementTable(output::OutputFile& report, CurveKind kind, input::UnitSystem units,
                               const std::vector<LoadSettlementResult>& rows);
 
-void writeLoadSettlementTable(entry::OutputFile& report, std::string_view title,
+void writeLoadSettlementTable(output::OutputFile& report, std::string_view title,
                               input::UnitSystem units,
                               const std::vector<LoadSettlementResult>& rows);
 

@@ -102,7 +102,7 @@ std::vector<std::string> warningBlock(std::string valueLine) {
 }
 
 CurveRangeError tipBeyondStrengthProfile(double L_in) {
-    return {entry::ResultCode::TipBeyondStrengthProfile,
+    return {output::ResultCode::TipBeyondStrengthProfile,
             warningBlock("THE VALUE OF X =" + format::expField(L_in, 9, 2) +
                          " IS BEYOND THE EXTENT OF THE INPUT STRENGTH CURVE"),
             true};
@@ -225,7 +225,7 @@ std::optional<double> curveFmax_psi(const LoadTransferInput& input, StrengthProf
 }
 
 CurveRangeError curveBeyondStrengthProfile(double depth_in) {
-    return {entry::ResultCode::SideCurveBeyondStrengthProfile,
+    return {output::ResultCode::SideCurveBeyondStrengthProfile,
             warningBlock("THE VALUE OF X =" + format::expField(depth_in, 10, 3) +
                          " IS BEYOND THE EXTENT OF THE INPUT STRENGTH CURVE 1"),
             false};

@@ -101,7 +101,7 @@ struct TipCurve {
 // profile. The lines go to the report and, when alsoToRunNotes is set, to
 // the run notes; the pass ends with the result code.
 struct CurveRangeError {
-    entry::ResultCode code = entry::ResultCode::Normal;
+    output::ResultCode code = output::ResultCode::Normal;
     std::vector<std::string> lines;
     bool alsoToRunNotes = false;
 };

@@ -33,7 +33,7 @@ double plotForce(double tons, input::UnitSystem units) {
 }
 
 // (5(1X,E10.3)): five values on a line, the rest on the next.
-void writeDepthRecord(entry::OutputFile& plot, const std::array<double, 7>& values,
+void writeDepthRecord(output::OutputFile& plot, const std::array<double, 7>& values,
                       FiniteGuard& finite) {
     std::string line;
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -46,7 +46,7 @@ void writeDepthRecord(entry::OutputFile& plot, const std::array<double, 7>& valu
 }
 
 // (4(1X,E10.3)): top load, top movement, tip load, tip movement.
-void writeRows(entry::OutputFile& plot, const std::vector<LoadSettlementOutput>& rows,
+void writeRows(output::OutputFile& plot, const std::vector<LoadSettlementOutput>& rows,
                FiniteGuard& finite) {
     for (std::size_t k = 0; k < static_cast<std::size_t>(kTipMovementCount); ++k) {
         const LoadSettlementOutput r = k < rows.size() ? rows[k] : LoadSettlementOutput{};
@@ -84,7 +84,7 @@ std::array<double, 7> plotDepthRecord(const input::Project& project,
             plotForce(designTotal_tons, u)};
 }
 
-void writePlotCaseBlock(entry::OutputFile& plot, const input::Project& project,
+void writePlotCaseBlock(output::OutputFile& plot, const input::Project& project,
                         const capacity::CaseResult& shaft, const PlotCaseBlock& block,
                         FiniteGuard& finite) {
     const auto segments = static_cast<long long>(shaft.table.size());

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "capacity/case_result.h"
-#include "entry/output_file.h"
+#include "output/output_file.h"
 #include "input/project.h"
 #include "settlement/finite_guard.h"
 #include "settlement/settlement_output.h"
@@ -43,7 +43,7 @@ struct PlotCaseBlock {
     std::vector<std::vector<LoadSettlementOutput>> rowSets;
 };
 
-void writePlotCaseBlock(entry::OutputFile& plot, const input::Project& project,
+void writePlotCaseBlock(output::OutputFile& plot, const input::Project& project,
                         const capacity::CaseResult& shaft, const PlotCaseBlock& block,
                         FiniteGuard& finite);
 

@@ -38,13 +38,13 @@ constexpr std::array<const char*, 5> kStrongRockNote{
     "SOCKET THAT CARRIES BOTH SIDE RESISTANCE AND END BEARING.",
 };
 
-void writeHeading(entry::OutputFile& report) {
+void writeHeading(output::OutputFile& report) {
     report.emptyLines(2);
     report.line(blanks(15) + "       LOAD SETTLEMENT RELATIONSHIP      ");
     report.line(blanks(15) + std::string(42, '-') + blanks(3));
 }
 
-void writeTable(entry::OutputFile& report, input::UnitSystem units,
+void writeTable(output::OutputFile& report, input::UnitSystem units,
                 const std::vector<LoadSettlementOutput>& rows) {
     report.line();
     if (isSI(units)) {
@@ -58,7 +58,7 @@ void writeTable(entry::OutputFile& report, input::UnitSystem units,
         report.line(blanks(13) + expField(row.topLoad, 17, 4) + expField(row.topMovement, 17, 4));
 }
 
-void writeStrongRockNote(entry::OutputFile& report) {
+void writeStrongRockNote(output::OutputFile& report) {
     report.line();
     for (const char* line : kStrongRockNote)
         report.line(blanks(5) + line);

@@ -13,7 +13,7 @@ using format::fixedField;
 namespace {
 
 // The curves in the file's units: depths in inches unless the project is SI.
-void writeCurves(entry::OutputFile& out, const LoadSettlementPass& pass, input::UnitSystem units) {
+void writeCurves(output::OutputFile& out, const LoadSettlementPass& pass, input::UnitSystem units) {
     writeTzTableHeading(out, units);
     for (const LoadTransferCurve& curve : pass.shaft.sideCurves) {
         OutputTzCurve listed = outputTzCurve(curve, units);
@@ -23,7 +23,7 @@ void writeCurves(entry::OutputFile& out, const LoadSettlementPass& pass, input::
     }
 }
 
-void writeTipMovementHeading(entry::OutputFile& out, const ShaftSolution& solution,
+void writeTipMovementHeading(output::OutputFile& out, const ShaftSolution& solution,
                              const ListingLabels& labels) {
     out.line("1");
     out.emptyLines(3);
@@ -53,7 +53,7 @@ std::string segmentMiddleLine(const SegmentSolution& s) {
            expField(s.shortening_in, 10, 3) + blanks(10) + expField(s.midMovement_in, 10, 3);
 }
 
-void writeSolution(entry::OutputFile& out, const ShaftSolution& solution,
+void writeSolution(output::OutputFile& out, const ShaftSolution& solution,
                    const ListingLabels& labels) {
     writeTipMovementHeading(out, solution, labels);
     for (const SegmentSolution& s : solution.segments) {
@@ -66,7 +66,7 @@ void writeSolution(entry::OutputFile& out, const ShaftSolution& solution,
     }
 }
 
-void writeListing(entry::OutputFile& out, const LoadSettlementPass& pass, input::UnitSystem units,
+void writeListing(output::OutputFile& out, const LoadSettlementPass& pass, input::UnitSystem units,
                   bool firstLength) {
     out.line(blanks(5) + "NOTE: TZ CURVE DATA ARE AVAILABLE FOR SAND " + "AND CLAY LAYERS ONLY.");
     out.emptyLines(2);
@@ -85,7 +85,7 @@ void writeListing(entry::OutputFile& out, const LoadSettlementPass& pass, input:
 
 void writeWorkingListing(const LoadSettlementPass& pass, input::UnitSystem units,
                          bool firstLength) {
-    entry::OutputFile out(kWorkingListingFile);
+    output::OutputFile out(kWorkingListingFile);
     writeListing(out, pass, units, firstLength);
     out.close();
 }

@@ -53,14 +53,14 @@ TEST(MutantRuns, NormalRunsWriteOnlyFiniteNumbersThatFitTheirFields) {
         RunFolder folder;
         folder.writeProject(p.text);
         folder.writeNames();
-        const entry::ResultCode result = entry::performRun("names.dat", fixedTime);
-        if (result == entry::ResultCode::DataFile) {
+        const output::ResultCode result = entry::performRun("names.dat", fixedTime);
+        if (result == output::ResultCode::DataFile) {
             ++refused;
             EXPECT_NE(readFile(folder.file(".kv8r")).find("THE INPUT DATA FILE CANNOT BE READ AT LINE"), std::string::npos)
                 << p.name;
             continue;
         }
-        if (result != entry::ResultCode::Normal) {
+        if (result != output::ResultCode::Normal) {
             ++other;
             continue;
         }

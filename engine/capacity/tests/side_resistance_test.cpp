@@ -1,4 +1,5 @@
 #include "capacity/side_resistance.h"
+#include "input/estimated_parameters.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,9 @@
 
 using namespace qarvo::capacity;
 using qarvo::input::LayerEnd;
+using qarvo::input::gravelBetaEstimate;
+using qarvo::input::gravellySandBetaEstimate;
+using qarvo::input::sandBetaEstimate;
 
 namespace {
 

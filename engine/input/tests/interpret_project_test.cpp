@@ -1,6 +1,6 @@
-#include "capacity/friction_angle.h"
 #include "input/effective_stress.h"
 #include "input/estimated_parameters.h"
+#include "input/friction_angle.h"
 #include "input/interpret_project.h"
 
 #include <gtest/gtest.h>
@@ -352,7 +352,7 @@ TEST(InterpretProject, SandAnglesAreEstimatedFromBlowCountAndStress) {
         for (std::size_t i = 0; i < 2; ++i) {
             const double z_ft = i == 0 ? layer.top_ft : layer.bottom_ft;
             const double sigmaV_psf = effectiveVerticalStress_psf(p.layers, 10.0, z_ft);
-            const double phi_deg = qarvo::capacity::frictionAngleFromBlowCount_deg(
+            const double phi_deg = qarvo::input::frictionAngleFromBlowCount_deg(
                 layer.ends[i].blowCount, sigmaV_psf);
             EXPECT_NEAR(layer.ends[i].frictionAngle, phi_deg, 1e-12) << "z " << z_ft;
             EXPECT_EQ(layer.ends[i].interfaceAngle, layer.ends[i].frictionAngle) << "z " << z_ft;

@@ -7,7 +7,7 @@
 #include <vector>
 
 using namespace qarvo::settlement;
-using qarvo::entry::ResultCode;
+using qarvo::output::ResultCode;
 using qarvo::settlement::test::uniformShaft;
 
 namespace {

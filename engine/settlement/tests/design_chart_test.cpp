@@ -30,7 +30,7 @@ std::vector<std::string> written(const DesignChartTable& table, UnitSystem units
     qarvo::test::RunFolder folder;
     const std::string path = folder.file(".out");
     {
-        qarvo::entry::OutputFile out(path);
+        qarvo::output::OutputFile out(path);
         FiniteGuard finite;
         if (plotBlock)
             writeDesignChartBlock(out, table, units, finite);

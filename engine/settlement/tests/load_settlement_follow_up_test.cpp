@@ -35,16 +35,16 @@ struct CaseRun {
         project.shaft.EPILE = 3.6e6;
     }
 
-    entry::ResultCode follow(capacity::CaseResult shaft) {
+    output::ResultCode follow(capacity::CaseResult shaft) {
         shaft.caseNumber = shaft.lengthIndex = shaft.diameterIndex = 1;
         shaft.tipType = shaft.strengthProfile.back().type;
         for (const capacity::SideResistancePoint& p : shaft.sideTable)
             shaft.table.push_back({p.depth_ft});
         LoadSettlementFollowUp followUp(project, run);
-        const entry::ResultCode code = followUp.afterCase(shaft);
+        const output::ResultCode code = followUp.afterCase(shaft);
         followUp.afterLastCase();
         followUp.writeLastWorkingListing();
-        for (entry::OutputFile* f :
+        for (output::OutputFile* f :
              {&run.report, &run.plot, &run.notes, &run.tzListing, &run.qwListing, &run.tzCurves,
               &run.qwCurves, &run.loadDistribution})
             f->close();
@@ -65,7 +65,7 @@ TEST(LoadSettlementFollowUp, TipBelowTheProfileEndsTheCaseWithCodeFourAndNoPlotB
     // Clay down to 20 ft under a 30 ft shaft.
     const auto code =
         c.follow(settlement::test::uniformShaft({{2, 0.0, 20.0, 0.5}}, 30.0, 3.0, 50.0));
-    EXPECT_EQ(code, entry::ResultCode::TipBeyondStrengthProfile);
+    EXPECT_EQ(code, output::ResultCode::TipBeyondStrengthProfile);
     const std::string warning =
         "     THE VALUE OF X = 0.36E+03 IS BEYOND THE EXTENT OF THE INPUT STRENGTH CURVE";
     EXPECT_TRUE(contains(c.text(".kv8o"), warning));
@@ -78,7 +78,7 @@ TEST(LoadSettlementFollowUp, TipBelowTheProfileEndsTheCaseWithCodeFourAndNoPlotB
 TEST(LoadSettlementFollowUp, ShaftWithoutModulusWarnsAndKeepsThePlotBlockReadable) {
     CaseRun c;
     c.project.shaft.EPILE = 0.0;
-    EXPECT_EQ(c.follow(settlement::test::uniformSoilShaft(2)), entry::ResultCode::Normal);
+    EXPECT_EQ(c.follow(settlement::test::uniformSoilShaft(2)), output::ResultCode::Normal);
     EXPECT_TRUE(
         contains(c.text(".kv8r"), "WARNING: concrete modulus of 0 psi leaves the trend pass"));
     const std::vector<std::string> plot = readLines(c.folder.file(".kv8p"));
@@ -91,7 +91,7 @@ TEST(LoadSettlementFollowUp, ShaftWithoutModulusWarnsAndKeepsThePlotBlockReadabl
 
 TEST(LoadSettlementFollowUp, FirstShaftFillsEveryCurveFile) {
     CaseRun c;
-    EXPECT_EQ(c.follow(settlement::test::uniformSoilShaft(1)), entry::ResultCode::Normal);
+    EXPECT_EQ(c.follow(settlement::test::uniformSoilShaft(1)), output::ResultCode::Normal);
     // 5 curves of 10 points after their count.
     EXPECT_EQ(readLines(c.folder.file(".kv8t")).size(), 1u + 5u * 11u);
     EXPECT_EQ(readLines(c.folder.file(".kv8q")).size(), 11u);

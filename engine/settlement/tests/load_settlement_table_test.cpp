@@ -18,7 +18,7 @@ std::vector<std::string> writtenTable(CurveKind kind, UnitSystem units,
     qarvo::test::RunFolder folder;
     const std::string path = folder.file(".kv8o");
     {
-        qarvo::entry::OutputFile report(path);
+        qarvo::output::OutputFile report(path);
         writeLoadSettlementTable(report, kind, units, rows);
     }
     return qarvo::test::readLines(path);

@@ -9,7 +9,7 @@
 
 using namespace qarvo::settlement;
 using qarvo::capacity::CaseResult;
-using qarvo::entry::ResultCode;
+using qarvo::output::ResultCode;
 using qarvo::input::UnitSystem;
 using qarvo::settlement::test::uniformShaft;
 using qarvo::settlement::test::uniformSoilShaft;

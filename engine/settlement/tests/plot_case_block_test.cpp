@@ -47,7 +47,7 @@ std::vector<std::string> writtenBlock(const Project& p, const CaseResult& shaft,
     qarvo::test::RunFolder folder;
     const std::string path = folder.file(".kv8p");
     {
-        qarvo::entry::OutputFile plot(path);
+        qarvo::output::OutputFile plot(path);
         FiniteGuard finite;
         writePlotCaseBlock(plot, p, shaft, block, finite);
     }
@@ -119,7 +119,7 @@ TEST(PlotCaseBlock, MissingRowsAndNonFiniteValuesBecomeZeros) {
     qarvo::test::RunFolder folder;
     FiniteGuard finite;
     {
-        qarvo::entry::OutputFile plot(folder.file(".kv8p"));
+        qarvo::output::OutputFile plot(folder.file(".kv8p"));
         writePlotCaseBlock(plot, project(2, 1, UnitSystem::English), shaft, block, finite);
     }
     const auto lines = qarvo::test::readLines(folder.file(".kv8p"));

@@ -26,7 +26,7 @@ std::tm anyTime() {
 }
 
 struct ExampleRun {
-    entry::ResultCode code;
+    output::ResultCode code;
     PlotDataRead plot;
     std::string report;
 };
@@ -35,7 +35,7 @@ ExampleRun run(const std::string& projectText, const PlotReadOptions& options) {
     RunFolder folder;
     folder.writeProject(projectText);
     folder.writeNames();
-    const entry::ResultCode code = entry::performRun("names.dat", anyTime);
+    const output::ResultCode code = entry::performRun("names.dat", anyTime);
     return {code, readPlotData(folder.file(".kv8p"), options),
             qarvo::test::readFile(folder.file(".kv8o"))};
 }
@@ -76,7 +76,7 @@ void expectCaseBlockShape(const PlotCaseBlockRead& block, int kinds, int segment
 
 TEST(PlotDataFile, OneSandOverClayShaftGivesThreeKindsAndEveryCurveSection) {
     const ExampleRun r = runExample("sand-over-clay");
-    ASSERT_EQ(r.code, entry::ResultCode::Normal);
+    ASSERT_EQ(r.code, output::ResultCode::Normal);
     const PlotDataRead& plot = r.plot;
     EXPECT_EQ(plot.curveCount, 1);
     EXPECT_EQ(plot.pointCount, 52);
@@ -140,7 +140,7 @@ TEST(PlotDataFile, EveryExampleReadsToItsEnd) {
             ADD_FAILURE() << c.name << ": " << e.what();
             continue;
         }
-        EXPECT_EQ(r.code, entry::ResultCode::Normal) << c.name;
+        EXPECT_EQ(r.code, output::ResultCode::Normal) << c.name;
         EXPECT_EQ(r.plot.curveCount, c.blocks) << c.name;
         ASSERT_EQ(r.plot.blocks.size(), static_cast<std::size_t>(c.blocks)) << c.name;
         for (const PlotCaseBlockRead& block : r.plot.blocks) {
@@ -168,7 +168,7 @@ TEST(PlotDataFile, MultipleLengthsGiveTheLongestBlockFirstAndCountDown) {
 
 TEST(PlotDataFile, LengthsFromRockIntoClayMixBlocksOfBothKinds) {
     const ExampleRun r = run(kClayOverRockLengths, {});
-    ASSERT_EQ(r.code, entry::ResultCode::Normal);
+    ASSERT_EQ(r.code, output::ResultCode::Normal);
     ASSERT_EQ(r.plot.blocks.size(), 5u);
     expectCaseBlockShape(r.plot.blocks[0], 0, 60, "60 ft, in rock");
     expectCaseBlockShape(r.plot.blocks[1], 0, 55, "55 ft, in rock");
@@ -183,7 +183,7 @@ TEST(PlotDataFile, LengthsFromRockIntoClayMixBlocksOfBothKinds) {
 
 TEST(PlotDataFile, DesignChartsReportFullLengthsAndEveryChartLoad) {
     const ExampleRun r = runExample("design-charts-lrfd", {true, false});
-    ASSERT_EQ(r.code, entry::ResultCode::Normal);
+    ASSERT_EQ(r.code, output::ResultCode::Normal);
     const PlotDataRead& plot = r.plot;
     ASSERT_EQ(plot.blocks.size(), 3u) << "one full-length block per diameter";
     for (const PlotCaseBlockRead& block : plot.blocks)
@@ -228,7 +228,7 @@ TEST(PlotDataFile, AdditionalTzCurvesComeFirstInTheirGivenOrder) {
     project.replace(project.find("2 1 1 1 0 2 0 0 0 0 0"), 21, "2 1 1 1 0 2 0 0 0 0 1");
     project += "3\r\n10\r\n25\r\n5\r\n";
     const ExampleRun r = run(project, {false, true});
-    ASSERT_EQ(r.code, entry::ResultCode::Normal);
+    ASSERT_EQ(r.code, output::ResultCode::Normal);
     ASSERT_EQ(r.plot.additionalTzCurves.size(), 3u);
     const double depths[] = {10.0, 25.0, 5.0};
     for (std::size_t i = 0; i < 3; ++i)

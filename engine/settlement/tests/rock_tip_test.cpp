@@ -223,7 +223,7 @@ TEST(RockTipRun, ExampleCurvesAreFiniteRisingAndEndNearTheCapacity) {
         else
             folder.useProject(test::exampleProject(e.name));
         folder.writeNames();
-        ASSERT_EQ(entry::performRun("names.dat", entry::localNow), entry::ResultCode::Normal)
+        ASSERT_EQ(entry::performRun("names.dat", entry::localNow), output::ResultCode::Normal)
             << e.name;
         const std::vector<ReportedCurve> curves =
             reportedCurves(test::readLines(folder.file(".kv8o")));

@@ -63,7 +63,7 @@ Echo runAndRead(TProgramData& project) {
     project.FileName = QString::fromStdString(folder.file(".kv8d"));
     project.Save();
     folder.writeNames();
-    EXPECT_EQ(qarvo::entry::performRun("names.dat", runTime), qarvo::entry::ResultCode::Normal);
+    EXPECT_EQ(qarvo::entry::performRun("names.dat", runTime), qarvo::output::ResultCode::Normal);
     const std::string report = qarvo::test::readFile(folder.file(".kv8o"));
     return {echoed(report, "PROPOSED DEPTH"), echoed(report, "WATER TABLE DEPTH"),
             echoed(report, "SOIL UNIT WEIGHT"), echoed(report, "UNDRAINED SHEAR STRENGTH")};

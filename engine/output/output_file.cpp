@@ -1,4 +1,4 @@
-#include "entry/output_file.h"
+#include "output/output_file.h"
 
 #include <cerrno>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include <locale>
 #include <memory>
 
-namespace qarvo::entry {
+namespace qarvo::output {
 
 namespace {
 
@@ -104,4 +104,4 @@ void writeLines(const std::string& path, const std::vector<std::string>& lines) 
     file.close();
 }
 
-} // namespace qarvo::entry
+} // namespace qarvo::output

@@ -1,8 +1,8 @@
-#include "capacity/friction_angle.h"
+#include "input/friction_angle.h"
 
 #include <gtest/gtest.h>
 
-using qarvo::capacity::frictionAngleFromBlowCount_deg;
+using qarvo::input::frictionAngleFromBlowCount_deg;
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "capacity/friction_angle.h"
+#include "input/friction_angle.h"
 
-#include "capacity/capacity_constants.h"
+#include "input/unit_factors.h"
 
 #include <algorithm>
 #include <span>
 
-namespace qarvo::capacity {
+namespace qarvo::input {
 
 namespace {
 
@@ -97,7 +97,7 @@ double highOverburden(double N) {
 
 double frictionAngleFromBlowCount_deg(double N, double sigmaV_psf) {
     const double blows = std::max(0.0, N);
-    const double p_psi = std::max(0.0, sigmaV_psf) / kPsfPerPsi;
+    const double p_psi = std::max(0.0, sigmaV_psf) / units::kPsfPerPsi;
     if (p_psi <= kLowOverburden_psi)
         return lowOverburden(blows, p_psi);
     if (p_psi < kHighOverburden_psi)
@@ -105,4 +105,4 @@ double frictionAngleFromBlowCount_deg(double N, double sigmaV_psf) {
     return highOverburden(blows);
 }
 
-} // namespace qarvo::capacity
+} // namespace qarvo::input

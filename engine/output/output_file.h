@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qarvo::entry {
+namespace qarvo::output {
 
 // A run file could not be created or written. `fileName()` is the file's
 // name without its folder, `reason()` the system's description.
@@ -73,4 +73,4 @@ private:
 // Creates `path` holding `lines` and closes it; throws WriteError on failure.
 void writeLines(const std::string& path, const std::vector<std::string>& lines);
 
-} // namespace qarvo::entry
+} // namespace qarvo::output

@@ -1,4 +1,4 @@
-#include "entry/names_file.h"
+#include "output/names_file.h"
 
 #include "format/fixed_format.h"
 
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <vector>
 
-namespace qarvo::entry {
+namespace qarvo::output {
 
 namespace {
 
@@ -52,4 +52,4 @@ NamesFileResult readNamesFile(const std::string& path) {
     return result;
 }
 
-} // namespace qarvo::entry
+} // namespace qarvo::output

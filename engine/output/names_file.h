@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-namespace qarvo::entry {
+namespace qarvo::output {
 
 inline constexpr std::size_t kVersionWidth = 12;
 inline constexpr std::size_t kMaxPathLength = 255;
@@ -36,4 +36,4 @@ struct NamesFileResult {
 // or has fewer than ten lines.
 NamesFileResult readNamesFile(const std::string& path);
 
-} // namespace qarvo::entry
+} // namespace qarvo::output

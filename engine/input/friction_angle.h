@@ -8,9 +8,9 @@
 // would otherwise give angles above the zero-overburden curve.
 #pragma once
 
-namespace qarvo::capacity {
+namespace qarvo::input {
 
 // φ (degrees) from the blow count N and the effective vertical stress σ'v.
 double frictionAngleFromBlowCount_deg(double N, double sigmaV_psf);
 
-} // namespace qarvo::capacity
+} // namespace qarvo::input
