@@ -1,14 +1,10 @@
 // Times the capacity part of a run: reading and interpreting the project,
 // and the case loop over 20 diameters of a 150 ft shaft in a profile of 40
-// layers (every soil type in turn), writing the report and run notes.
-#include "capacity/capacity_driver.h"
-#include "entry/run_context.h"
-#include "input/data_file_reader.h"
-#include "input/interpret_project.h"
+// layers (every soil type in turn), in process, without files.
+#include "api/analysis.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -39,18 +35,12 @@ std::string heaviestCapacityProject() {
 
 void CapacityOfTwentyDiameters(benchmark::State& state) {
     const std::string text = heaviestCapacityProject();
-    const auto folder = std::filesystem::temp_directory_path() / "qarvo-capacity-bench";
-    std::filesystem::create_directories(folder);
-    std::filesystem::current_path(folder);
+    qarvo::api::AnalysisOptions capacityOnly;
+    capacityOnly.settlement = false;
+    capacityOnly.threads = 1;
     for (auto _ : state) {
-        qarvo::input::DataFileReader reader(text);
-        const auto interpretation = qarvo::input::interpretProject(qarvo::input::readProject(reader));
-        qarvo::entry::RunContext run;
-        run.report.open((folder / "bench.kv8o").string());
-        run.notes.open((folder / "bench.kv8r").string());
-        qarvo::capacity::NoFollowUp followUp;
-        const auto code = qarvo::capacity::runCapacityAnalysis(interpretation.project, run, followUp);
-        benchmark::DoNotOptimize(code);
+        const qarvo::api::ProjectRead read = qarvo::api::readProjectText(text);
+        benchmark::DoNotOptimize(qarvo::api::analyse(*read.project, capacityOnly));
     }
 }
 

@@ -105,14 +105,16 @@ private:
             decomposed = decomposedRockState(at, decomposedSite(layerIndex), z_ft, sigmaV_psf, warnings);
         WeakRockResult weak;
         if (layer.type == input::kWeakRock)
-            weak = evaluateWeakRock(at, z_ft);
+            weak = evaluateWeakRock(layerIndex, at, z_ft);
 
         const SideResistance side = unitSideResistance(at, sideConditions(layer, z_ft, sigmaV_psf, decomposed, weak));
         if (side.clayStrengthFromBlowCount && !clayWarningWritten_) {
             clayWarningWritten_ = true;
-            messages_.rockMessages.emplace_back();
+            std::vector<std::string> lines{""};
             for (std::string_view line : kClayBlowCountWarning)
-                messages_.rockMessages.push_back(blanks(5) + std::string(line));
+                lines.push_back(blanks(5) + std::string(line));
+            messages_.push_back(output::messageOfLines(output::MessageKind::RockMessage, std::move(lines),
+                                                       static_cast<int>(layerIndex) + 1, z_ft));
         }
         const TipResistance tip = tipResistance(at, tipConditions(layer, z_ft, side, decomposed, weak));
         previousNc_ = tip.Nc;
@@ -183,7 +185,7 @@ private:
         return site;
     }
 
-    WeakRockResult evaluateWeakRock(const input::LayerEnd& at, double z_ft) {
+    WeakRockResult evaluateWeakRock(std::size_t layerIndex, const input::LayerEnd& at, double z_ft) {
         WeakRockIncrement w;
         w.rock.rockStrength_psf = at.rockStrength;
         w.rock.interfaceCondition = at.interfaceCondition;
@@ -199,9 +201,12 @@ private:
         w.concreteModulus_tsf = project_.shaft.EPILE_tsf;
         w.layers = socketLayers_;
         WeakRockResult result = weakRock_.evaluate(w);
-        messages_.notes.insert(messages_.notes.end(), result.runNotesLines.begin(), result.runNotesLines.end());
-        messages_.rockMessages.insert(messages_.rockMessages.end(), result.rockMessageLines.begin(),
-                                      result.rockMessageLines.end());
+        const int layer = static_cast<int>(layerIndex) + 1;
+        if (!result.runNotesLines.empty())
+            messages_.push_back(output::messageOfLines(output::MessageKind::Notice, result.runNotesLines, layer, z_ft));
+        if (!result.rockMessageLines.empty())
+            messages_.push_back(
+                output::messageOfLines(output::MessageKind::RockMessage, result.rockMessageLines, layer, z_ft));
         return result;
     }
 
@@ -217,16 +222,24 @@ private:
     void noteOnce(std::size_t layerIndex, const std::string& what, const std::vector<std::string>& lines) {
         if (!reported_.insert(std::to_string(layerIndex) + what).second)
             return;
+        std::vector<std::string> indented;
         for (const std::string& line : lines)
-            messages_.notes.push_back(line.empty() ? line : blanks(5) + line);
+            indented.push_back(line.empty() ? line : blanks(5) + line);
+        messages_.push_back(output::messageOfLines(output::MessageKind::Notice, std::move(indented),
+                                                   static_cast<int>(layerIndex) + 1));
     }
 
     void reportWarnings(std::size_t layerIndex, double z_ft, const Warnings& warnings) {
         for (const std::string& w : warnings) {
             if (!reported_.insert(std::to_string(layerIndex) + w).second)
                 continue;
-            messages_.notes.push_back(blanks(5) + "WARNING: LAYER " + std::to_string(layerIndex + 1) + " AT " +
-                                      depthText(z_ft) + ": " + w);
+            output::RunMessage m;
+            m.layer = static_cast<int>(layerIndex) + 1;
+            m.depth_ft = z_ft;
+            m.text = w;
+            m.lines = {blanks(5) + "WARNING: LAYER " + std::to_string(layerIndex + 1) + " AT " +
+                       depthText(z_ft) + ": " + w};
+            messages_.push_back(std::move(m));
         }
     }
 

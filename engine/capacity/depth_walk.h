@@ -11,6 +11,7 @@
 #include "capacity/shaft_geometry.h"
 #include "capacity/weak_rock.h"
 #include "input/project.h"
+#include "output/run_message.h"
 
 #include <string>
 #include <vector>
@@ -33,12 +34,10 @@ struct DepthWalk {
     double lastEffectiveStress_psf = 0.0;  // at the deepest depth walked
 };
 
-// Messages of a case: run notes lines, and the lines of the rock-message
-// file that is copied into the report after the case's capacity table.
-struct CaseMessages {
-    std::vector<std::string> notes;
-    std::vector<std::string> rockMessages;
-};
+// Messages of a case in the order met: warnings and notices for the run
+// notes, and the rock messages that the report gives after the case's
+// capacity table.
+using CaseMessages = std::vector<output::RunMessage>;
 
 // A depth or length moved to the nearest whole foot; a fraction of 0.5 or
 // more goes up.

@@ -148,11 +148,6 @@ std::tm localNow() {
     return local;
 }
 
-void RunContext::noteAndReport(const std::string& text) {
-    notes.line(text);
-    report.line(text);
-}
-
 void appendRecords(const std::string& source, OutputFile& target) {
     std::ifstream in(source, std::ios::binary);
     std::string line;

@@ -1,13 +1,9 @@
 #include "entry/run_analysis.h"
 
-#include "capacity/capacity_driver.h"
+#include "api/analysis.h"
 #include "format/fixed_format.h"
-#include "input/data_file_reader.h"
-#include "input/input_messages.h"
-#include "input/interpret_project.h"
-#include "input/project_input.h"
 #include "report/input_echo.h"
-#include "settlement/load_settlement_follow_up.h"
+#include "report/run_writer.h"
 
 namespace qarvo::entry {
 
@@ -24,6 +20,18 @@ void reportDataFileError(RunContext& run, const std::string& where, const std::s
     run.noteAndReport(blanks(5) + "THE ANALYSIS WAS NOT PERFORMED.");
 }
 
+// Writes each part of the results as soon as the analysis has it.
+class WriteAsAnalysed final : public analysis::RunConsumer {
+public:
+    WriteAsAnalysed(RunContext& run, const input::Project& project) : writer_(run, project) {}
+    void runStarted(const std::vector<output::RunMessage>& messages) override { writer_.writeRunStart(messages); }
+    void caseAnalysed(analysis::CaseAnalysis&& c) override { writer_.writeCase(c); }
+    report::RunWriter& writer() { return writer_; }
+
+private:
+    report::RunWriter writer_;
+};
+
 } // namespace
 
 ResultCode runAnalysis(RunContext& run) {
@@ -31,28 +39,25 @@ ResultCode runAnalysis(RunContext& run) {
         reportDataFileError(run, ":", "the file " + run.names.dataFile + " cannot be opened");
         return ResultCode::DataFile;
     }
-    input::DataFileReader reader(*run.dataText);
-    input::ProjectInput read;
-    try {
-        read = input::readProject(reader);
-    } catch (const input::DataFileError& e) {
+    const api::ProjectRead read = api::readProjectText(*run.dataText);
+    if (read.error) {
         reportDataFileError(run,
-                            " AT LINE " + std::to_string(e.line()) + ", ITEM " + std::to_string(e.item()) + ":",
-                            e.what());
+                            " AT LINE " + std::to_string(read.error->line) + ", ITEM " +
+                                std::to_string(read.error->item) + ":",
+                            read.error->message);
         return ResultCode::DataFile;
     }
-    const input::Interpretation interpretation = input::interpretProject(read);
-    const input::Project& project = interpretation.project;
-    for (const std::string& warning : interpretation.warnings)
-        run.notes.line(blanks(5) + "WARNING: " + warning);
+    const input::Project& project = *read.project;
+    for (const output::RunMessage& warning : read.warnings)
+        for (const std::string& line : warning.lines)
+            run.notes.line(line);
     report::writeInputEcho(run.report, project);
-    if (input::proposedDepthBelowProfile(project))
-        for (const std::string& line : input::proposedDepthWarningLines())
-            run.noteAndReport(line.empty() ? line : blanks(5) + line);
-    settlement::LoadSettlementFollowUp followUp(project, run);
-    const ResultCode code = capacity::runCapacityAnalysis(project, run, followUp);
-    followUp.writeLastWorkingListing();
-    return code;
+    analysis::AnalysisOptions options;
+    options.workingPass = true;
+    WriteAsAnalysed files(run, project);
+    const analysis::RunResults results = analysis::analyseRun(project, options, files);
+    files.writer().writeRunEnd(results);
+    return results.code;
 }
 
 } // namespace qarvo::entry

@@ -6,6 +6,7 @@
 #include "output/names_file.h"
 #include "output/output_file.h"
 #include "output/result_code.h"
+#include "output/run_files.h"
 
 #include <ctime>
 #include <functional>
@@ -24,22 +25,9 @@ using output::writeLines;
 using Clock = std::function<std::tm()>;
 std::tm localNow();
 
-struct RunContext {
+struct RunContext : output::RunFiles {
     NamesFile names;
     std::optional<std::string> dataText;  // empty when the data file could not be read
-
-    OutputFile report;            // channel 6
-    OutputFile plot;              // channel 2
-    OutputFile notes;             // channel 4, run notes
-    OutputFile tzListing;         // channel 9, .kv8z
-    OutputFile qwListing;         // channel 7, .kv8w
-    OutputFile tzCurves;          // channel 19, .kv8t
-    OutputFile qwCurves;          // channel 17, .kv8q
-    OutputFile loadDistribution;  // channel 20, .kv8l
-    OutputFile chart;             // channel 3, CHART.DAT
-
-    // Writes the same line to the run notes file and the report.
-    void noteAndReport(const std::string& text);
 };
 
 } // namespace qarvo::entry

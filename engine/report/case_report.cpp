@@ -45,7 +45,7 @@ void writeComputationResultsHeading(output::OutputFile& report) {
     writeUnderlined(report, "COMPUTATION RESULTS");
 }
 
-void writeCaseHeading(entry::RunContext& run, int caseNumber, int lengthIndex, int diameterIndex) {
+void writeCaseHeading(output::RunFiles& run, int caseNumber, int lengthIndex, int diameterIndex) {
     run.noteAndReport("");
     run.noteAndReport(caseLine("- CASE ANALYZED      : ", caseNumber));
     run.noteAndReport(caseLine("  VARIATION LENGTH   : ", lengthIndex));
@@ -53,7 +53,7 @@ void writeCaseHeading(entry::RunContext& run, int caseNumber, int lengthIndex, i
     run.noteAndReport("");
 }
 
-void writeShaftInformation(entry::RunContext& run, const input::Project& p, const capacity::CaseResult& result) {
+void writeShaftInformation(output::RunFiles& run, const input::Project& p, const capacity::CaseResult& result) {
     const capacity::ShaftGeometry& g = result.shaft;
     const std::string stem = shaftLine("DIAMETER OF STEM", length(p, g.stemDiameter_ft), lengthUnit(p));
     const std::string base = shaftLine("DIAMETER OF BASE", length(p, g.baseDiameter_ft), lengthUnit(p));
@@ -89,12 +89,12 @@ void writeCapacityTable(output::OutputFile& report, const input::Project& p, con
     report.line();
 }
 
-void writeNeedAnotherSoilLayer(entry::RunContext& run) {
+void writeNeedAnotherSoilLayer(output::RunFiles& run) {
     run.noteAndReport("");
     run.noteAndReport("   *********** NEED ANOTHER SOIL LAYER ************");
 }
 
-void writeMostEfficientShaft(output::OutputFile& report, input::UnitSystem units, const MostEfficientShaft& best) {
+void writeMostEfficientShaft(output::OutputFile& report, input::UnitSystem units, const analysis::MostEfficientShaft& best) {
     const bool si = units == input::UnitSystem::SI;
     const auto lengthText = [&](double ft, int width, int decimals) {
         return fixedField(si ? metresFromFeet(ft) : ft, width, decimals) + (si ? " M" : " FT.");

@@ -1,45 +1,8 @@
 #include "settlement/additional_tz_curves.h"
 
-#include "format/fixed_format.h"
-#include "settlement/curve_listing.h"
-#include "settlement/load_settlement_table.h"
-#include "settlement/settlement_output.h"
 #include "settlement/settlement_units.h"
 
 namespace qarvo::settlement {
-
-using format::blanks;
-
-namespace {
-
-void writeSectionHeading(output::OutputFile& report) {
-    report.emptyLines(3);
-    report.line(blanks(5) + "ADDITIONAL TZ CURVES");
-    report.line(blanks(5) + std::string(20, '-'));
-    report.emptyLines(2);
-    report.line(blanks(5) + "NOTE: TZ AND QW CURVES DATA ARE AVAILABLE ONLY " +
-                "FOR SAND AND CLAY LAYERS.");
-    report.emptyLines(2);
-}
-
-void writeKind(entry::RunContext& run, CurveKind kind, const std::vector<LoadTransferCurve>& curves,
-               input::UnitSystem units, FiniteGuard& finite) {
-    const bool trend = kind == CurveKind::Trend;
-    run.report.emptyLines(2);
-    run.report.line(blanks(8) + std::string(resultTitle(kind)));
-    writeTzTableHeading(run.report, units);
-    if (trend)
-        run.tzCurves.line(format::listInt(static_cast<long long>(curves.size())));
-    for (const LoadTransferCurve& curve : curves) {
-        const OutputTzCurve listed = outputTzCurve(curve, units);
-        writeTzCurveListing(run.report, listed);
-        if (trend)
-            writeTzCurvePoints(run.tzCurves, tzCurveListingHeader(listed.id, finite(listed.depth)),
-                               listed, finite);
-    }
-}
-
-} // namespace
 
 int additionalCurveSoilType(const std::vector<CurveLayer>& layers, double depth_in) {
     if (layers.empty())
@@ -71,21 +34,18 @@ SideCurveSet buildAdditionalCurves(const LoadTransferInput& input,
     return set;
 }
 
-output::ResultCode writeAdditionalTzCurves(const capacity::CaseResult& shaft,
-                                          const std::vector<double>& depths_ft,
-                                          input::UnitSystem units, entry::RunContext& run,
-                                          FiniteGuard& finite) {
-    writeSectionHeading(run.report);
+AdditionalTzCurves additionalTzCurves(const capacity::CaseResult& shaft, const std::vector<double>& depths_ft) {
+    AdditionalTzCurves curves;
     const LoadTransferInput input = loadTransferInput(shaft);
     for (CurveKind kind : kCurveKinds) {
-        const SideCurveSet set = buildAdditionalCurves(input, depths_ft, kind);
+        SideCurveSet set = buildAdditionalCurves(input, depths_ft, kind);
         if (set.error) {
-            writeCurveRangeError(run, *set.error);
-            return set.error->code;
+            curves.error = std::move(set.error);
+            break;
         }
-        writeKind(run, kind, set.curves, units, finite);
+        curves.kinds.emplace_back(kind, std::move(set.curves));
     }
-    return output::ResultCode::Normal;
+    return curves;
 }
 
 } // namespace qarvo::settlement

@@ -1,17 +1,14 @@
 // Additional t-z curves at depths the engineer chooses, for the first case
 // of a run whose tip is in soil: the same normalised curves as the
 // load-settlement passes use (load_transfer_curves.h), built at the given
-// depths for the trend, upper-bound and lower-bound lines, listed in the
-// report and, for the trend line, written to the t-z curve data file ahead
-// of the ordinary t-z curves.
+// depths for the trend, upper-bound and lower-bound lines.
 #pragma once
 
 #include "capacity/case_result.h"
-#include "entry/run_context.h"
-#include "input/project_input.h"
-#include "settlement/finite_guard.h"
 #include "settlement/load_transfer_curves.h"
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace qarvo::settlement {
@@ -26,12 +23,13 @@ int additionalCurveSoilType(const std::vector<CurveLayer>& layers, double depth_
 SideCurveSet buildAdditionalCurves(const LoadTransferInput& input,
                                    const std::vector<double>& depths_ft, CurveKind kind);
 
-// The report section "ADDITIONAL TZ CURVES" with the three kinds, and the
-// trend curves in the .kv8t file. A depth beyond the strength profile
-// writes its warning to the report and ends with its result code.
-output::ResultCode writeAdditionalTzCurves(const capacity::CaseResult& shaft,
-                                          const std::vector<double>& depths_ft,
-                                          input::UnitSystem units, entry::RunContext& run,
-                                          FiniteGuard& finite);
+// The additional curves of the three kinds in order, up to the kind whose
+// curves stopped at a depth beyond the strength profile.
+struct AdditionalTzCurves {
+    std::vector<std::pair<CurveKind, std::vector<LoadTransferCurve>>> kinds;
+    std::optional<CurveRangeError> error;
+};
+
+AdditionalTzCurves additionalTzCurves(const capacity::CaseResult& shaft, const std::vector<double>& depths_ft);
 
 } // namespace qarvo::settlement

@@ -25,7 +25,7 @@
 #pragma once
 
 #include "capacity/case_result.h"
-#include "entry/run_context.h"
+#include "output/result_code.h"
 #include "settlement/curve_kind.h"
 
 #include <array>

@@ -1,13 +1,10 @@
-// The frame the three rock-tip methods share: the report's heading and
-// table, the conversion of the points to the report's units, the note on
-// type-4 rock, and the guards. Every point is converted, whatever its
-// movement, so that no load of an SI report stays in tons. A method that
-// gives no curve, or a curve with a value that is not a finite number,
-// leaves fifteen zero points and its warnings in both the run notes and the
-// report; other warnings go to the run notes only, each once.
+// The frame the three rock-tip methods share: the choice of method, the
+// conversion of the points to the report's units and the guards. Every
+// point is converted, whatever its movement, so that no load of an SI
+// report stays in tons. A method that gives no curve, or a curve with a
+// value that is not a finite number, leaves fifteen zero points.
 #include "settlement/rock_tip.h"
 
-#include "format/fixed_format.h"
 #include "input/soil_type.h"
 #include "input/unit_conversion.h"
 #include "settlement/cohesionless_geomaterial.h"
@@ -24,45 +21,6 @@
 namespace qarvo::settlement {
 
 namespace {
-
-using format::blanks;
-using format::expField;
-
-// The note after the table of a shaft tipped in type-4 rock, which carries
-// either side resistance or end bearing (capacity/strong_rock.h).
-constexpr std::array<const char*, 5> kStrongRockNote{
-    "ROCK WITH COMPRESSIVE STRENGTH LESS THAN 1000 PSI (6894 kPA)",
-    "IS DESIGNED ON SIDE RESISTANCE ONLY AND CARRIES NO END BEARING;",
-    "STRONGER ROCK IS DESIGNED ON END BEARING ONLY AND CARRIES NO",
-    "SIDE RESISTANCE IN COMPRESSION. SOIL TYPE 7 DESCRIBES A ROCK",
-    "SOCKET THAT CARRIES BOTH SIDE RESISTANCE AND END BEARING.",
-};
-
-void writeHeading(output::OutputFile& report) {
-    report.emptyLines(2);
-    report.line(blanks(15) + "       LOAD SETTLEMENT RELATIONSHIP      ");
-    report.line(blanks(15) + std::string(42, '-') + blanks(3));
-}
-
-void writeTable(output::OutputFile& report, input::UnitSystem units,
-                const std::vector<LoadSettlementOutput>& rows) {
-    report.line();
-    if (isSI(units)) {
-        report.line(blanks(22) + "TOP  LOAD     TOP MOVEMENT        ");
-        report.line(blanks(22) + "   kN              M             ");
-    } else {
-        report.line(blanks(22) + "TOP  LOAD     TOP MOVEMENT     ");
-        report.line(blanks(22) + "   TONS             IN.       ");
-    }
-    for (const LoadSettlementOutput& row : rows)
-        report.line(blanks(13) + expField(row.topLoad, 17, 4) + expField(row.topMovement, 17, 4));
-}
-
-void writeStrongRockNote(output::OutputFile& report) {
-    report.line();
-    for (const char* line : kStrongRockNote)
-        report.line(blanks(5) + line);
-}
 
 // Loads in tons or kN, movements in inches or metres.
 double reportLoad(double load_tons, input::UnitSystem units) {
@@ -128,19 +86,14 @@ bool finalCurve(const OptionalRockTipCurve& curve, Warnings& warnings, RockTipCu
     return true;
 }
 
-// Each warning once, in the order met; also to the report when the case
-// has no curve, so that its table of zeros is explained where it stands.
-void writeWarnings(entry::RunContext& run, const Warnings& warnings, bool toReport) {
-    std::set<std::string> written;
-    for (const std::string& w : warnings) {
-        if (!written.insert(w).second)
-            continue;
-        const std::string line = blanks(5) + "WARNING: " + w;
-        if (toReport)
-            run.noteAndReport(line);
-        else
-            run.notes.line(line);
-    }
+// Each warning once, in the order met.
+Warnings withoutRepeats(const Warnings& warnings) {
+    std::set<std::string> met;
+    Warnings once;
+    for (const std::string& w : warnings)
+        if (met.insert(w).second)
+            once.push_back(w);
+    return once;
 }
 
 } // namespace
@@ -149,22 +102,15 @@ bool isRockTip(int tipType) {
     return tipType >= input::kStrongRock && tipType <= input::kStrongRockSideAndBase;
 }
 
-std::vector<LoadSettlementOutput> analyseRockTip(const capacity::CaseResult& result,
-                                                 const input::Project& project,
-                                                 entry::RunContext& run) {
-    writeHeading(run.report);
+RockTipAnalysis analyseRockTip(const capacity::CaseResult& result, const input::Project& project) {
     Warnings warnings;
     RockTipCurve rows{};
-    const bool hasCurve = finalCurve(methodCurve(result, project, warnings), warnings, rows);
-    writeWarnings(run, warnings, !hasCurve);
-
-    std::vector<LoadSettlementOutput> output;
+    RockTipAnalysis analysis;
+    analysis.hasCurve = finalCurve(methodCurve(result, project, warnings), warnings, rows);
+    analysis.warnings = withoutRepeats(warnings);
     for (const RockTipRow& row : rows)
-        output.push_back(inReportUnits(row, project.units));
-    writeTable(run.report, project.units, output);
-    if (result.tipType == input::kStrongRock)
-        writeStrongRockNote(run.report);
-    return output;
+        analysis.rows.push_back(inReportUnits(row, project.units));
+    return analysis;
 }
 
 } // namespace qarvo::settlement

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "capacity/case_result.h"
-#include "entry/run_context.h"
+#include "capacity/capacity_warnings.h"
 #include "input/project.h"
 #include "settlement/settlement_output.h"
 
@@ -17,12 +17,16 @@ namespace qarvo::settlement {
 // True for a tip layer type that takes a rock-tip method (4, 5, 6, 7).
 bool isRockTip(int tipType);
 
-// Runs the method of the case's tip layer: writes its heading, the "LOAD
-// SETTLEMENT RELATIONSHIP" table and, for a type-4 tip, the rock note to
-// the report, and its warnings to the run notes; returns the fifteen rows in
-// the report's units (top load, top movement, tip load, tip movement) for
-// the plot data file.
-std::vector<LoadSettlementOutput> analyseRockTip(const capacity::CaseResult& result, const input::Project& project,
-                                                 entry::RunContext& run);
+// The method of the case's tip layer: the fifteen rows in the report's
+// units (top load, top movement, tip load, tip movement), fifteen zero rows
+// when the method gives no curve, and its warnings, each once in the order
+// met.
+struct RockTipAnalysis {
+    bool hasCurve = false;
+    std::vector<LoadSettlementOutput> rows;
+    capacity::Warnings warnings;
+};
+
+RockTipAnalysis analyseRockTip(const capacity::CaseResult& result, const input::Project& project);
 
 } // namespace qarvo::settlement

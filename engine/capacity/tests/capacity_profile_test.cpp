@@ -1,5 +1,5 @@
 // Capacity against depth from data files small enough to check by hand.
-#include "capacity/capacity_driver.h"
+#include "capacity/shaft_cases.h"
 #include "capacity/capacity_profile.h"
 #include "capacity/depth_walk.h"
 #include "input/data_file_reader.h"
@@ -172,7 +172,7 @@ TEST(ShaftCases, FollowTheDiameterSweepAndLengthVariations) {
     };
     for (const Case& c : cases) {
         const std::string text = std::string("T\n1 \n") + c.control + "\n" + c.shaft + "\n0 10 50 2 2\n" + c.extra;
-        std::vector<std::string> notes;
+        std::vector<output::RunMessage> notes;
         const auto list = shaftCases(projectFrom(text), notes);
         ASSERT_EQ(list.size(), c.count) << c.control << " " << c.shaft;
         EXPECT_DOUBLE_EQ(list.back().diameter_ft, c.lastDiameter);
