@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <future>
 
 namespace qarvo::analysis {
 
@@ -35,8 +36,10 @@ class RunAnalysis {
 public:
     RunAnalysis(const input::Project& project, const AnalysisOptions& options)
         : project_(project), options_(options), threads_(threadCount(options.threads)) {
-        if (options.settlement && project.control.IChart >= 1)
+        if (options.settlement && project.control.IChart >= 1) {
             charts_.emplace(project.chart.PDSETT_inOrM);
+            chartSettlements_ = charts_->settlements();
+        }
     }
 
     RunResults run(RunConsumer& consumer) {
@@ -45,9 +48,25 @@ public:
             results.messages.push_back(proposedDepthMessage());
         cases_ = capacity::shaftCases(project_, results.messages);
         consumer.runStarted(results.messages);
-        for (std::size_t start = 0; start < cases_.size() && results.code == output::ResultCode::Normal;
-             start += kCasesPerBatch) {
-            for (CaseAnalysis& c : batch(start, std::min(start + kCasesPerBatch, cases_.size()))) {
+        // With more than one thread the next batch is computed while the
+        // cases of this one are combined and handed on.
+        const std::launch policy = threads_ > 1 ? std::launch::async : std::launch::deferred;
+        const auto launch = [this, policy](std::size_t start) {
+            return std::async(policy, [this, start] {
+                return batch(start, std::min(start + kCasesPerBatch, cases_.size()));
+            });
+        };
+        std::future<std::vector<CaseAnalysis>> next;
+        if (!cases_.empty())
+            next = launch(0);
+        for (std::size_t start = 0; next.valid(); start += kCasesPerBatch) {
+            std::vector<CaseAnalysis> current = next.get();
+            const bool endsRun = std::any_of(current.begin(), current.end(), [](const CaseAnalysis& c) {
+                return c.code != output::ResultCode::Normal;
+            });
+            if (!endsRun && start + kCasesPerBatch < cases_.size())
+                next = launch(start + kCasesPerBatch);
+            for (CaseAnalysis& c : current) {
                 combine(c);
                 results.code = c.code;
                 consumer.caseAnalysed(std::move(c));
@@ -104,8 +123,7 @@ private:
             return c;
         settlement::SettlementPlan plan;
         plan.keepSolutions = shaftCase.diameterIndex == 1 && shaftCase.lengthIndex == 1;
-        if (charts_)
-            plan.chartSettlements = charts_->settlements();
+        plan.chartSettlements = chartSettlements_;
         c.settlement = settlement::caseSettlement(c.capacity, project_, plan);
         c.messages = concatenated(std::move(c.messages), c.settlement->messages);
         c.code = c.settlement->code;
@@ -159,8 +177,12 @@ private:
     const input::Project& project_;
     const AnalysisOptions& options_;
     const int threads_;
+    // Read or changed by the batches, one batch after the other, on the
+    // thread that computes them.
     std::vector<capacity::ShaftCase> cases_;
+    std::optional<std::vector<double>> chartSettlements_;
     double sideAboveWeakRock_tons_ = 0.0;
+    // Changed by the combination of the cases, on the calling thread.
     std::optional<MostEfficientShaft> best_;
     std::optional<settlement::DesignChartTable> charts_;
     std::optional<capacity::CaseResult> lastSoilTipCase_;

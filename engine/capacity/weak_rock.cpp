@@ -392,10 +392,6 @@ double socketTipForce_lb(const SocketGeometry& socket, const SocketResponse& r) 
            std::min(2.5 * r.qu_psf, stiffnessStress);
 }
 
-void WeakRockCase::reset() {
-    *this = WeakRockCase{};
-}
-
 double WeakRockCase::addRockCoreModulus(double Ei_tsf) {
     rockCoreModulusSum_tsf_ += Ei_tsf;
     ++rockCoreModulusCount_;

@@ -146,15 +146,13 @@ struct WeakRockResult {
 };
 
 // The weak-rock method within one shaft case: the running average of the
-// rock core modulus and the once-per-case range warnings.
+// rock core modulus and the once-per-case range warnings. Each case starts
+// with a new one.
 class WeakRockCase {
 public:
-    // Start of the run and after each case's load-settlement analysis.
-    void reset();
-
     // Adds an increment's rock core modulus; returns the running average.
     double addRockCoreModulus(double Ei_tsf);
-    // The running sum and count since the last reset.
+    // The running sum and count of the case.
     double rockCoreModulusSum_tsf() const { return rockCoreModulusSum_tsf_; }
     int rockCoreModulusCount() const { return rockCoreModulusCount_; }
 

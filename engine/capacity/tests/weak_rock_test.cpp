@@ -218,12 +218,12 @@ TEST(WeakRockEvaluation, RockCoreModulusIsTheRunningAverageOfTheCase) {
     EXPECT_DOUBLE_EQ(weakRock.addRockCoreModulus(300.0), 200.0);
 
     // An evaluation adds its Ei: after 1000 and 3000 the average is 2000, as in the rough case.
-    weakRock.reset();
+    WeakRockCase nextCase;
     WeakRockValues rock = roughRock();
     rock.rockCoreModulus_tsf = 1000.0;
-    weakRock.evaluate(incrementAt(30.0, rock, kSandOverWeakRock));
+    nextCase.evaluate(incrementAt(30.0, rock, kSandOverWeakRock));
     rock.rockCoreModulus_tsf = 3000.0;
-    const WeakRockResult second = weakRock.evaluate(incrementAt(30.0, rock, kSandOverWeakRock));
+    const WeakRockResult second = nextCase.evaluate(incrementAt(30.0, rock, kSandOverWeakRock));
     expectRelative(second.tipForce_tons, 239.7208489, "Qb with the average Ei");
 }
 
@@ -249,8 +249,8 @@ TEST(WeakRockRangeChecks, DiameterWarningReachesRockMessagesOncePerCase) {
         EXPECT_EQ(result.runNotesLines, block) << z;
         EXPECT_EQ(result.rockMessageLines, z == 25.0 ? block : std::vector<std::string>{}) << z;
     }
-    weakRock.reset(); // the next case reports it again
-    EXPECT_EQ(weakRock.evaluate(incrementAt(35.0, rock, layers)).rockMessageLines, block);
+    WeakRockCase nextCase; // the next case reports it again
+    EXPECT_EQ(nextCase.evaluate(incrementAt(35.0, rock, layers)).rockMessageLines, block);
 }
 
 TEST(WeakRockRangeChecks, SocketLengthTestsShareOneFlag) {

@@ -1,4 +1,5 @@
 #include "settlement/rock_socket.h"
+#include "settlement/rock_tip.h"
 
 #include <gtest/gtest.h>
 
@@ -239,4 +240,9 @@ TEST(RockSocketCurve, SocketWithoutRockModulusGivesNoCurve) {
     EXPECT_FALSE(rockSocketCurve(s, warnings));
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("rock mass modulus"), std::string::npos) << warnings[0];
+}
+
+TEST(RockTip, MethodsServeRockAndIntermediateGeomaterialTips) {
+    for (int type = 0; type <= 10; ++type)
+        EXPECT_EQ(isRockTip(type), type >= 4 && type <= 7) << "type " << type;
 }

@@ -1,7 +1,6 @@
-#include "settlement/rock_tip.h"
+#include "report/rock_tip_report.h"
 
 #include "format/fixed_format.h"
-#include "report/rock_tip_report.h"
 #include "settlement/case_settlement.h"
 #include "run_folder.h"
 
@@ -10,7 +9,6 @@
 #include <cmath>
 
 using namespace qarvo;
-using settlement::isRockTip;
 using settlement::LoadSettlementOutput;
 
 namespace {
@@ -83,11 +81,6 @@ bool containsLine(const std::vector<std::string>& lines, const std::string& part
 }
 
 } // namespace
-
-TEST(RockTip, MethodsServeRockAndIntermediateGeomaterialTips) {
-    for (int type = 0; type <= 10; ++type)
-        EXPECT_EQ(isRockTip(type), type >= 4 && type <= 7) << "type " << type;
-}
 
 TEST(RockTipReport, HeadingTableAndRowsInEnglishUnits) {
     const Analysis a = analyse(rockSocketCase(7, input::UnitSystem::English));
