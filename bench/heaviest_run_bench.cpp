@@ -1,7 +1,13 @@
-// Times a whole run of the heaviest project the limits allow, from reading
-// the data file to the last file closed: design charts over 20 diameters
-// and 100 lengths of shafts up to 150 ft, 10 chart settlements, 40 layers.
+// Times the heaviest project the limits allow (design charts over 20
+// diameters and 100 lengths of shafts up to 150 ft, 10 chart settlements,
+// 40 layers): the whole run from reading the data file to the last file
+// closed; its analysis alone, in process, on the default threads; and the
+// writing of its files alone, from results analysed beforehand.
+#include "api/analysis.h"
 #include "entry/run.h"
+#include "output/run_files.h"
+#include "report/input_echo.h"
+#include "report/run_writer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,22 +18,69 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void HeaviestRun(benchmark::State& state) {
+const char* const kExtensions[] = {".kv8d", ".kv8o", ".kv8p", ".kv8r", ".kv8z", ".kv8w", ".kv8t", ".kv8q", ".kv8l"};
+
+// A scratch folder, made current, that holds the project and names.dat.
+fs::path benchFolder() {
     const fs::path folder = fs::temp_directory_path() / "qarvo-heaviest-bench";
     fs::create_directories(folder);
     fs::copy_file(QARVO_HEAVIEST_PROJECT, folder / "heaviest.kv8d", fs::copy_options::overwrite_existing);
     fs::current_path(folder);
-    {
-        std::ofstream names("names.dat");
-        names << "2017.8.8\n";
-        for (const char* ext : {".kv8d", ".kv8o", ".kv8p", ".kv8r", ".kv8z", ".kv8w", ".kv8t", ".kv8q", ".kv8l"})
-            names << (folder / ("heaviest" + std::string(ext))).string() << "\n";
-    }
+    std::ofstream names("names.dat");
+    names << "2017.8.8\n";
+    for (const char* ext : kExtensions)
+        names << (folder / ("heaviest" + std::string(ext))).string() << "\n";
+    return folder;
+}
+
+qarvo::api::Project heaviest() { return *qarvo::api::readProjectFile(QARVO_HEAVIEST_PROJECT).project; }
+
+void HeaviestRun(benchmark::State& state) {
+    benchFolder();
     for (auto _ : state)
         benchmark::DoNotOptimize(qarvo::entry::performRun("names.dat", qarvo::entry::localNow));
 }
 
+void HeaviestAnalysis(benchmark::State& state) {
+    const qarvo::api::Project project = heaviest();
+    qarvo::api::AnalysisOptions options;
+    options.workingPass = true;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qarvo::api::analyse(project, options));
+}
+
+// The report's input echo and every case, the run notes, the curve files,
+// the plot data file and the design-chart listing, written from the results;
+// the scratch curve files are not folded into the listing and the plot data file.
+void HeaviestWriting(benchmark::State& state) {
+    const fs::path folder = benchFolder();
+    const qarvo::api::Project project = heaviest();
+    qarvo::api::AnalysisOptions options;
+    options.workingPass = true;
+    const qarvo::api::RunResults results = qarvo::api::analyse(project, options);
+    for (auto _ : state) {
+        qarvo::output::RunFiles files;
+        qarvo::output::OutputFile* const outputs[] = {&files.report,    &files.plot,     &files.notes,
+                                                      &files.tzListing, &files.qwListing, &files.tzCurves,
+                                                      &files.qwCurves,  &files.loadDistribution};
+        for (std::size_t i = 0; i < std::size(outputs); ++i)
+            outputs[i]->create((folder / ("heaviest" + std::string(kExtensions[i + 1]))).string());
+        files.chart.create("CHART.DAT");
+        qarvo::report::writeInputEcho(files.report, project);
+        qarvo::report::RunWriter writer(files, project);
+        writer.writeRunStart(results.messages);
+        for (const qarvo::api::CaseAnalysis& c : results.cases)
+            writer.writeCase(c);
+        writer.writeRunEnd(results);
+        for (qarvo::output::OutputFile* file : outputs)
+            file->close();
+        files.chart.close();
+    }
+}
+
 BENCHMARK(HeaviestRun)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(HeaviestAnalysis)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(HeaviestWriting)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

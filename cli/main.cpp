@@ -23,7 +23,11 @@ const std::array kCommands = {
             "failed (results 6, 5, 3): then the previous results stay as they are.\n"
             "Prints one line per project with the engine's result code and the first\n"
             "error of the run notes. The exit status is 0 only when every run finished\n"
-            "normally.\n",
+            "normally.\n"
+            "\n"
+            "The shaft cases of a run are computed on as many threads as the machine\n"
+            "has cores, or on QARVO_THREADS=n from the environment; the files are the\n"
+            "same whatever the threads.\n",
             runCommand, nullptr},
     Command{"check", "read project files and report whether they can be opened",
             "usage: qarvo check PROJECT...\n"

@@ -61,17 +61,16 @@ public:
             next = launch(0);
         for (std::size_t start = 0; next.valid(); start += kCasesPerBatch) {
             std::vector<CaseAnalysis> current = next.get();
-            const bool endsRun = std::any_of(current.begin(), current.end(), [](const CaseAnalysis& c) {
-                return c.code != output::ResultCode::Normal;
-            });
-            if (!endsRun && start + kCasesPerBatch < cases_.size())
+            const auto ending = caseThatEndsTheRun(current);
+            if (ending != current.end())
+                current.erase(ending + 1, current.end());
+            else if (start + kCasesPerBatch < cases_.size())
                 next = launch(start + kCasesPerBatch);
+            keepLastSoilTipCase(current);
             for (CaseAnalysis& c : current) {
                 combine(c);
                 results.code = c.code;
                 consumer.caseAnalysed(std::move(c));
-                if (results.code != output::ResultCode::Normal)
-                    break;
             }
         }
         finish(results);
@@ -130,21 +129,33 @@ private:
         return c;
     }
 
+    // The first case that did not end normally, after which the run stops.
+    static std::vector<CaseAnalysis>::iterator caseThatEndsTheRun(std::vector<CaseAnalysis>& cases) {
+        return std::find_if(cases.begin(), cases.end(),
+                            [](const CaseAnalysis& c) { return c.code != output::ResultCode::Normal; });
+    }
+
+    // The working listing's pass is of the run's last case tipped in soil;
+    // of a batch only its last such case is kept.
+    void keepLastSoilTipCase(const std::vector<CaseAnalysis>& cases) {
+        const auto last = std::find_if(cases.rbegin(), cases.rend(), [](const CaseAnalysis& c) {
+            return c.settlement && !c.settlement->passes.empty();
+        });
+        if (last == cases.rend())
+            return;
+        lastSoilTipCase_ = last->capacity;
+        lastPassKind_ = last->settlement->passes.back().kind;
+    }
+
     // What the run keeps of a case once the cases before it are combined.
     void combine(const CaseAnalysis& c) {
         rank(c.capacity);
-        if (!c.settlement)
+        if (!c.settlement || !charts_)
             return;
-        if (charts_) {
-            charts_->recordShaft(c.capacity.diameterIndex, settlement::inches(c.capacity.shaft.stemDiameter_ft),
-                                 c.capacity.lengthIndex, settlement::inches(c.capacity.length_ft));
-            if (c.settlement->chartPass)
-                settlement::recordChartLoads(*c.settlement->chartPass, *charts_);
-        }
-        if (!c.settlement->passes.empty()) {
-            lastSoilTipCase_ = c.capacity;
-            lastPassKind_ = c.settlement->passes.back().kind;
-        }
+        charts_->recordShaft(c.capacity.diameterIndex, settlement::inches(c.capacity.shaft.stemDiameter_ft),
+                             c.capacity.lengthIndex, settlement::inches(c.capacity.length_ft));
+        if (c.settlement->chartPass)
+            settlement::recordChartLoads(*c.settlement->chartPass, *charts_);
     }
 
     void rank(const capacity::CaseResult& result) {

@@ -1,0 +1,60 @@
+// Times the analysis as a call, in process and without files, of the
+// bundled sand-over-clay project: its capacity alone, and its capacity with
+// the three load-settlement passes; and, for the ratio, the whole run of
+// the same project with its files.
+#include "api/analysis.h"
+#include "entry/run.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+qarvo::api::Project sandOverClay() {
+    return *qarvo::api::readProjectFile(QARVO_SAND_OVER_CLAY_PROJECT).project;
+}
+
+void SandOverClayCapacity(benchmark::State& state) {
+    const qarvo::api::Project project = sandOverClay();
+    qarvo::api::AnalysisOptions options;
+    options.settlement = false;
+    options.threads = 1;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qarvo::api::analyse(project, options));
+}
+
+void SandOverClayCapacityAndSettlement(benchmark::State& state) {
+    const qarvo::api::Project project = sandOverClay();
+    qarvo::api::AnalysisOptions options;
+    options.threads = 1;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qarvo::api::analyse(project, options));
+}
+
+// Reading names.dat and the data file, the analysis, the nine files.
+void SandOverClayRunWithFiles(benchmark::State& state) {
+    const fs::path folder = fs::temp_directory_path() / "qarvo-api-bench";
+    fs::create_directories(folder);
+    fs::copy_file(QARVO_SAND_OVER_CLAY_PROJECT, folder / "shaft.kv8d", fs::copy_options::overwrite_existing);
+    fs::current_path(folder);
+    {
+        std::ofstream names("names.dat");
+        names << "2017.8.8\n";
+        for (const char* ext : {".kv8d", ".kv8o", ".kv8p", ".kv8r", ".kv8z", ".kv8w", ".kv8t", ".kv8q", ".kv8l"})
+            names << (folder / ("shaft" + std::string(ext))).string() << "\n";
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qarvo::entry::performRun("names.dat", qarvo::entry::localNow));
+}
+
+BENCHMARK(SandOverClayCapacity)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SandOverClayCapacityAndSettlement)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SandOverClayRunWithFiles)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
