@@ -41,12 +41,17 @@ void HeaviestRun(benchmark::State& state) {
         benchmark::DoNotOptimize(qarvo::entry::performRun("names.dat", qarvo::entry::localNow));
 }
 
+// Every case handed on as it is complete and dropped, as a run writes it.
 void HeaviestAnalysis(benchmark::State& state) {
+    struct Drop final : qarvo::api::RunConsumer {
+        void runStarted(const std::vector<qarvo::output::RunMessage>&) override {}
+        void caseAnalysed(qarvo::api::CaseAnalysis&& c) override { benchmark::DoNotOptimize(c); }
+    } drop;
     const qarvo::api::Project project = heaviest();
     qarvo::api::AnalysisOptions options;
-    options.workingPass = true;
+    options.workingPass = state.range(0) != 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(qarvo::api::analyse(project, options));
+        benchmark::DoNotOptimize(qarvo::api::analyse(project, options, drop));
 }
 
 // The report's input echo and every case, the run notes, the curve files,
@@ -79,7 +84,7 @@ void HeaviestWriting(benchmark::State& state) {
 }
 
 BENCHMARK(HeaviestRun)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(HeaviestAnalysis)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(HeaviestAnalysis)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(HeaviestWriting)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -1,20 +1,30 @@
 #include "analysis/analyse_run.h"
 
 #include "analysis/parallel_cases.h"
+#include "analysis/produced_ahead.h"
 #include "input/input_messages.h"
 #include "settlement/settlement_units.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <future>
+#include <optional>
 
 namespace qarvo::analysis {
 
 namespace {
 
-// Cases computed together before they are combined: enough to keep the
-// threads busy, few enough that a run of many cases holds little memory.
-constexpr std::size_t kCasesPerBatch = 32;
+// Cases computed together before they are combined: a few for each
+// thread, so that a slow case holds the others up little, and no more,
+// because the cases of a batch and of the batches ahead are held in memory
+// at once. On one thread each case is handed on as soon as it is done.
+std::size_t casesPerBatch(int threads) {
+    constexpr std::size_t kCasesPerThread = 4;
+    return threads > 1 ? kCasesPerThread * static_cast<std::size_t>(threads) : 1;
+}
+
+// Batches computed ahead of the one being handed on, so that the threads
+// that compute need not wait for a slow consumer.
+constexpr std::size_t kBatchesAhead = 2;
 
 // The warning of a proposed depth below the profile, in the run notes and the report.
 output::RunMessage proposedDepthMessage() {
@@ -35,7 +45,10 @@ std::vector<output::RunMessage> concatenated(std::vector<output::RunMessage> fir
 class RunAnalysis {
 public:
     RunAnalysis(const input::Project& project, const AnalysisOptions& options)
-        : project_(project), options_(options), threads_(threadCount(options.threads)) {
+        : project_(project),
+          options_(options),
+          threads_(threadCount(options.threads)),
+          batchSize_(casesPerBatch(threads_)) {
         if (options.settlement && project.control.IChart >= 1) {
             charts_.emplace(project.chart.PDSETT_inOrM);
             chartSettlements_ = charts_->settlements();
@@ -48,42 +61,54 @@ public:
             results.messages.push_back(proposedDepthMessage());
         cases_ = capacity::shaftCases(project_, results.messages);
         consumer.runStarted(results.messages);
-        // With more than one thread the next batch is computed while the
-        // cases of this one are combined and handed on.
-        const std::launch policy = threads_ > 1 ? std::launch::async : std::launch::deferred;
-        const auto launch = [this, policy](std::size_t start) {
-            return std::async(policy, [this, start] {
-                return batch(start, std::min(start + kCasesPerBatch, cases_.size()));
-            });
-        };
-        std::future<std::vector<CaseAnalysis>> next;
-        if (!cases_.empty())
-            next = launch(0);
-        for (std::size_t start = 0; next.valid(); start += kCasesPerBatch) {
-            std::vector<CaseAnalysis> current = next.get();
-            const auto ending = caseThatEndsTheRun(current);
-            if (ending != current.end())
-                current.erase(ending + 1, current.end());
-            else if (start + kCasesPerBatch < cases_.size())
-                next = launch(start + kCasesPerBatch);
-            keepLastSoilTipCase(current);
-            for (CaseAnalysis& c : current) {
-                combine(c);
-                results.code = c.code;
-                consumer.caseAnalysed(std::move(c));
-            }
+        const std::size_t busiest = std::min(cases_.size(), batchSize_);
+        CaseWorkers workers(static_cast<int>(std::min(static_cast<std::size_t>(threads_), busiest)));
+        const auto next = [this, &workers] { return nextBatch(workers); };
+        if (threads_ > 1 && cases_.size() > batchSize_) {
+            // The next batches are computed while the cases of this one are
+            // combined and handed on.
+            ProducedAhead<std::vector<CaseAnalysis>> batches(kBatchesAhead, next);
+            while (std::optional<std::vector<CaseAnalysis>> b = batches.take())
+                handOn(*b, results, consumer);
+        } else {
+            while (std::optional<std::vector<CaseAnalysis>> b = next())
+                handOn(*b, results, consumer);
         }
         finish(results);
         return results;
     }
 
 private:
+    // The batch after the last one, up to the case that ends the run; none
+    // after that case or the last case.
+    std::optional<std::vector<CaseAnalysis>> nextBatch(CaseWorkers& workers) {
+        if (runEnded_ || nextCase_ >= cases_.size())
+            return std::nullopt;
+        const std::size_t start = nextCase_;
+        nextCase_ = std::min(start + batchSize_, cases_.size());
+        std::vector<CaseAnalysis> cases = batch(start, nextCase_, workers);
+        const auto ending = caseThatEndsTheRun(cases);
+        runEnded_ = ending != cases.end();
+        if (runEnded_)
+            cases.erase(ending + 1, cases.end());
+        return cases;
+    }
+
+    void handOn(std::vector<CaseAnalysis>& cases, RunResults& results, RunConsumer& consumer) {
+        keepLastSoilTipCase(cases);
+        for (CaseAnalysis& c : cases) {
+            combine(c);
+            results.code = c.code;
+            consumer.caseAnalysed(std::move(c));
+        }
+    }
+
     // The cases [start, end): their capacities, the state carried through
     // them in case order, then what follows each; up to the first case
     // that ends the run.
-    std::vector<CaseAnalysis> batch(std::size_t start, std::size_t end) {
+    std::vector<CaseAnalysis> batch(std::size_t start, std::size_t end, CaseWorkers& workers) {
         std::vector<capacity::CaseCapacity> capacities(end - start);
-        forEachIndex(capacities.size(), threads_, [&](std::size_t i) {
+        workers.forEachIndex(capacities.size(), [&](std::size_t i) {
             capacities[i] = capacity::caseCapacity(project_, cases_[start + i], static_cast<int>(start + i) + 1);
         });
         std::size_t count = 0;
@@ -94,7 +119,7 @@ private:
                 break;
         }
         std::vector<CaseAnalysis> analysed(count);
-        forEachIndex(count, threads_, [&](std::size_t i) {
+        workers.forEachIndex(count, [&](std::size_t i) {
             analysed[i] = caseAnalysis(cases_[start + i], std::move(capacities[i]));
         });
         return analysed;
@@ -188,9 +213,12 @@ private:
     const input::Project& project_;
     const AnalysisOptions& options_;
     const int threads_;
+    const std::size_t batchSize_;
     // Read or changed by the batches, one batch after the other, on the
     // thread that computes them.
     std::vector<capacity::ShaftCase> cases_;
+    std::size_t nextCase_ = 0;
+    bool runEnded_ = false;
     std::optional<std::vector<double>> chartSettlements_;
     double sideAboveWeakRock_tons_ = 0.0;
     // Changed by the combination of the cases, on the calling thread.

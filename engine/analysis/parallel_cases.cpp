@@ -5,50 +5,93 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
-#include <mutex>
 #include <system_error>
-#include <thread>
-#include <vector>
 
 namespace qarvo::analysis {
 
-void forEachIndex(std::size_t count, int threads, const std::function<void(std::size_t)>& work) {
-    const std::size_t workers = std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), count);
-    if (workers <= 1) {
-        for (std::size_t i = 0; i < count; ++i)
-            work(i);
-        return;
-    }
+struct CaseWorkers::Job {
+    std::size_t count = 0;
+    const std::function<void(std::size_t)>* work = nullptr;
     std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
-    std::exception_ptr failure;
     std::mutex failureMutex;
-    const auto take = [&] {
-        for (std::size_t i = next++; i < count && !failed; i = next++) {
-            try {
-                work(i);
-            } catch (...) {
-                const std::lock_guard<std::mutex> lock(failureMutex);
-                if (!failure)
-                    failure = std::current_exception();
-                failed = true;
-            }
-        }
-    };
-    std::vector<std::thread> others;
-    others.reserve(workers - 1);
+    std::exception_ptr failure;
+};
+
+CaseWorkers::CaseWorkers(int threads) {
+    const int helpers = std::max(threads, 1) - 1;
+    helpers_.reserve(static_cast<std::size_t>(helpers));
     try {
-        for (std::size_t t = 1; t < workers; ++t)
-            others.emplace_back(take);
+        for (int t = 0; t < helpers; ++t)
+            helpers_.emplace_back([this] { help(); });
     } catch (const std::system_error&) {
-        // No more threads to be had: the ones started and this one do the work.
+        // No more threads to be had: the ones started and the caller do the work.
     }
-    take();
-    for (std::thread& t : others)
+}
+
+CaseWorkers::~CaseWorkers() {
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    jobPosted_.notify_all();
+    for (std::thread& t : helpers_)
         t.join();
-    if (failure)
-        std::rethrow_exception(failure);
+}
+
+void CaseWorkers::take(Job& job) {
+    for (std::size_t i = job.next++; i < job.count && !job.failed; i = job.next++) {
+        try {
+            (*job.work)(i);
+        } catch (...) {
+            const std::lock_guard<std::mutex> lock(job.failureMutex);
+            if (!job.failure)
+                job.failure = std::current_exception();
+            job.failed = true;
+        }
+    }
+}
+
+void CaseWorkers::help() {
+    unsigned long seen = 0;
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        jobPosted_.wait(lock, [&] { return stopping_ || (job_ && jobNumber_ != seen); });
+        if (stopping_)
+            return;
+        seen = jobNumber_;
+        Job& job = *job_;
+        ++helpersWorking_;
+        lock.unlock();
+        take(job);
+        lock.lock();
+        if (--helpersWorking_ == 0)
+            helperDone_.notify_one();
+    }
+}
+
+void CaseWorkers::forEachIndex(std::size_t count, const std::function<void(std::size_t)>& work) {
+    Job job;
+    job.count = count;
+    job.work = &work;
+    if (!helpers_.empty() && count > 1) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            job_ = &job;
+            ++jobNumber_;
+        }
+        jobPosted_.notify_all();
+    }
+    take(job);
+    {
+        // The job leaves the helpers' sight before it goes out of scope; a
+        // helper that has not taken it by then never sees it.
+        std::unique_lock<std::mutex> lock(mutex_);
+        job_ = nullptr;
+        helperDone_.wait(lock, [&] { return helpersWorking_ == 0; });
+    }
+    if (job.failure)
+        std::rethrow_exception(job.failure);
 }
 
 int threadCount(int requested) {

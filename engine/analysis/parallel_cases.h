@@ -1,15 +1,48 @@
-// Runs independent pieces of work on a few threads: the calling thread and
-// threads - 1 others take the indices 0 .. count - 1 in turn. An exception
-// thrown by a piece is thrown again to the caller once every thread has
-// stopped; the pieces not yet taken are then skipped.
+// Runs independent pieces of work on a few threads that live as long as
+// the run: the thread that asks and threads - 1 helpers take the indices
+// 0 .. count - 1 in turn. Keeping the helpers from one piece of work to the
+// next spares a run of many small batches the start of new threads and the
+// memory each new thread takes anew.
 #pragma once
 
+#include <condition_variable>
 #include <cstddef>
+#include <exception>
 #include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace qarvo::analysis {
 
-void forEachIndex(std::size_t count, int threads, const std::function<void(std::size_t)>& work);
+class CaseWorkers {
+public:
+    // When no helper thread can be started, fewer (or none) help.
+    explicit CaseWorkers(int threads);
+    ~CaseWorkers();
+    CaseWorkers(const CaseWorkers&) = delete;
+    CaseWorkers& operator=(const CaseWorkers&) = delete;
+
+    // Calls work(i) for every i below count, once each, and returns when all
+    // are done. An exception thrown by a piece is thrown again here once
+    // every thread has stopped working on it; the pieces not yet taken are
+    // then skipped. One call at a time.
+    void forEachIndex(std::size_t count, const std::function<void(std::size_t)>& work);
+
+private:
+    struct Job;
+    void help();
+    static void take(Job& job);
+
+    std::mutex mutex_;
+    std::condition_variable jobPosted_;
+    std::condition_variable helperDone_;
+    Job* job_ = nullptr;  // the job being worked on; null between jobs
+    unsigned long jobNumber_ = 0;
+    int helpersWorking_ = 0;
+    bool stopping_ = false;
+    std::vector<std::thread> helpers_;
+};
 
 // The threads a run uses: `requested` when positive, else QARVO_THREADS
 // from the environment when it holds a positive whole number, else the

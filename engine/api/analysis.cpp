@@ -40,4 +40,8 @@ RunResults analyse(const Project& project, const AnalysisOptions& options) {
     return analysis::analyseRun(project, options);
 }
 
+RunResults analyse(const Project& project, const AnalysisOptions& options, RunConsumer& consumer) {
+    return analysis::analyseRun(project, options, consumer);
+}
+
 } // namespace qarvo::api

@@ -25,6 +25,7 @@ namespace qarvo::api {
 
 using analysis::AnalysisOptions;
 using analysis::CaseAnalysis;
+using analysis::RunConsumer;
 using analysis::RunResults;
 using input::Project;
 
@@ -49,5 +50,9 @@ ProjectRead readProjectText(const std::string& text);
 ProjectRead readProjectFile(const std::string& path);
 
 RunResults analyse(const Project& project, const AnalysisOptions& options = {});
+// The same, with each case handed to `consumer` as soon as it and the cases
+// before it are complete, instead of kept: for runs of many cases, whose
+// results together would take much memory.
+RunResults analyse(const Project& project, const AnalysisOptions& options, RunConsumer& consumer);
 
 } // namespace qarvo::api

@@ -30,15 +30,19 @@ void settleSoilTip(const capacity::CaseResult& shaft, const input::Project& proj
         LoadSettlementPass pass =
             runLoadSettlementPass(shaft, basis, passSettings(shaft, project, kind, plan.keepSolutions));
         addWarnings(pass.warnings, false, out.messages);
-        if (pass.rangeError) {
+        const bool rangeError = pass.rangeError.has_value();
+        if (rangeError) {
             out.messages.push_back(errorMessage(*pass.rangeError));
             out.code = pass.resultCode();
-            out.passes.push_back(std::move(pass));
-            return;
-        }
-        if (kind == CurveKind::Trend && plan.chartSettlements)
+        } else if (kind == CurveKind::Trend && plan.chartSettlements) {
             out.chartPass = runChartPass(shaft, pass, *plan.chartSettlements, project.units);
+        }
+        // The lookup table serves the solving only, and is the largest part
+        // of a pass: a run of many cases holds many passes at once.
+        pass.shaft.segmentTransfer = SegmentTransferTable();
         out.passes.push_back(std::move(pass));
+        if (rangeError)
+            return;
     }
 }
 

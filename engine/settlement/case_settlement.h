@@ -37,7 +37,8 @@ struct CaseSettlement {
     // The first case of a run whose tip is in soil, when the project asks for them.
     std::optional<AdditionalTzCurves> additionalCurves;
     // A tip in soil: the passes in the order trend, upper, lower, up to the
-    // first that ended with a curve range error.
+    // first that ended with a curve range error; their shafts without the
+    // segments' lookup table of the side curves, which the solving alone uses.
     std::vector<LoadSettlementPass> passes;
     std::optional<ChartPass> chartPass;
     // A tip in rock or intermediate geomaterial.

@@ -1,28 +1,35 @@
 #include "analysis/parallel_cases.h"
+#include "analysis/produced_ahead.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
-using qarvo::analysis::forEachIndex;
+using qarvo::analysis::CaseWorkers;
+using qarvo::analysis::ProducedAhead;
 using qarvo::analysis::threadCount;
 
-TEST(ForEachIndex, EveryIndexIsWorkedOnceWhateverTheThreads) {
-    for (const int threads : {0, 1, 2, 4, 40})
-        for (const std::size_t count : {0u, 1u, 3u, 32u}) {
-            std::vector<std::atomic<int>> visits(count);
-            forEachIndex(count, threads, [&](std::size_t i) { ++visits[i]; });
-            for (std::size_t i = 0; i < count; ++i)
-                EXPECT_EQ(visits[i], 1) << "index " << i << " of " << count << " on " << threads << " threads";
-        }
+TEST(CaseWorkers, EveryIndexIsWorkedOnceWhateverTheThreadsJobAfterJob) {
+    for (const int threads : {0, 1, 2, 4, 40}) {
+        CaseWorkers workers(threads);
+        for (int job = 0; job < 50; ++job)
+            for (const std::size_t count : {0u, 1u, 3u, 32u}) {
+                std::vector<std::atomic<int>> visits(count);
+                workers.forEachIndex(count, [&](std::size_t i) { ++visits[i]; });
+                for (std::size_t i = 0; i < count; ++i)
+                    ASSERT_EQ(visits[i], 1) << "index " << i << " of " << count << " on " << threads << " threads";
+            }
+    }
 }
 
-TEST(ForEachIndex, AFailingPieceIsThrownToTheCallerAfterEveryThreadStopped) {
+TEST(CaseWorkers, AFailingPieceIsThrownToTheCallerAfterEveryThreadStopped) {
     for (const int threads : {1, 3}) {
+        CaseWorkers workers(threads);
         std::atomic<int> running{0};
         const auto work = [&](std::size_t i) {
             ++running;
@@ -31,9 +38,13 @@ TEST(ForEachIndex, AFailingPieceIsThrownToTheCallerAfterEveryThreadStopped) {
             std::this_thread::yield();
             --running;
         };
-        EXPECT_THROW(forEachIndex(20, threads, work), std::runtime_error) << threads << " threads";
+        EXPECT_THROW(workers.forEachIndex(20, work), std::runtime_error) << threads << " threads";
         // Only the failed piece is left counted: no thread still runs.
         EXPECT_EQ(running, 1);
+        // The workers go on with the next job.
+        std::atomic<int> done{0};
+        workers.forEachIndex(20, [&](std::size_t) { ++done; });
+        EXPECT_EQ(done, 20);
     }
 }
 
@@ -57,4 +68,36 @@ TEST(ThreadCount, AskedForFirstThenTheEnvironmentThenTheCores) {
             << "QARVO_THREADS=" << (c.environment ? c.environment : "(unset)") << ", asked for " << c.requested;
     }
     unsetenv("QARVO_THREADS");
+}
+
+TEST(ProducedAhead, ItemsComeInOrderThenTheFailureThenNothing) {
+    int made = 0;
+    ProducedAhead<int> items(2, [&]() -> std::optional<int> {
+        if (made == 5)
+            throw std::runtime_error("sixth item");
+        return made++;
+    });
+    for (int expected = 0; expected < 5; ++expected) {
+        const std::optional<int> item = items.take();
+        ASSERT_TRUE(item);
+        EXPECT_EQ(*item, expected);
+    }
+    EXPECT_THROW(items.take(), std::runtime_error);
+}
+
+TEST(ProducedAhead, MakesNoMoreThanAskedAheadAndStopsWhenLeft) {
+    std::atomic<int> made{0};
+    {
+        ProducedAhead<int> items(2, [&]() -> std::optional<int> { return made++; });
+        EXPECT_EQ(*items.take(), 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // The one taken, two waiting and at most the one in hand.
+        EXPECT_LE(made, 4);
+    }
+    const int atDestruction = made;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(made, atDestruction);
+    ProducedAhead<int> none(2, []() -> std::optional<int> { return std::nullopt; });
+    EXPECT_FALSE(none.take());
+    EXPECT_FALSE(none.take());
 }
