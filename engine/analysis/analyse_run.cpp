@@ -68,8 +68,10 @@ public:
             // The next batches are computed while the cases of this one are
             // combined and handed on.
             ProducedAhead<std::vector<CaseAnalysis>> batches(kBatchesAhead, next);
-            while (std::optional<std::vector<CaseAnalysis>> b = batches.take())
+            while (std::optional<std::vector<CaseAnalysis>> b = batches.take()) {
                 handOn(*b, results, consumer);
+                batches.giveBack(std::move(*b));
+            }
         } else {
             while (std::optional<std::vector<CaseAnalysis>> b = next())
                 handOn(*b, results, consumer);

@@ -53,16 +53,27 @@ public:
         return item;
     }
 
+    // An item the caller is done with, destroyed on the making thread
+    // before it makes the next one: its memory goes back to the threads
+    // that took it, at a time they do not take more.
+    void giveBack(Item&& item) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        spent_.push_back(std::move(item));
+    }
+
 private:
     void makeItems() {
         try {
             for (;;) {
+                std::deque<Item> spent;
                 {
                     std::unique_lock<std::mutex> lock(mutex_);
                     room_.wait(lock, [&] { return stopping_ || items_.size() < ahead_; });
                     if (stopping_)
                         break;
+                    spent.swap(spent_);
                 }
+                spent.clear();
                 std::optional<Item> item = produce_();
                 if (!item)
                     break;
@@ -85,6 +96,7 @@ private:
     std::condition_variable made_;
     std::condition_variable room_;
     std::deque<Item> items_;
+    std::deque<Item> spent_;
     bool finished_ = false;
     bool stopping_ = false;
     std::exception_ptr failure_;

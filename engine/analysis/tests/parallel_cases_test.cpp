@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using qarvo::analysis::CaseWorkers;
@@ -100,4 +101,37 @@ TEST(ProducedAhead, MakesNoMoreThanAskedAheadAndStopsWhenLeft) {
     ProducedAhead<int> none(2, []() -> std::optional<int> { return std::nullopt; });
     EXPECT_FALSE(none.take());
     EXPECT_FALSE(none.take());
+}
+
+TEST(ProducedAhead, ItemsGivenBackAreDestroyedOnTheMakingThread) {
+    // An item that tells on which thread it was destroyed, unless moved from.
+    struct Tell {
+        std::thread::id* destroyedOn;
+        explicit Tell(std::thread::id* where) : destroyedOn(where) {}
+        Tell(Tell&& other) noexcept : destroyedOn(std::exchange(other.destroyedOn, nullptr)) {}
+        Tell& operator=(Tell&&) = delete;
+        ~Tell() {
+            if (destroyedOn)
+                *destroyedOn = std::this_thread::get_id();
+        }
+    };
+    std::thread::id madeOn, destroyedOn;
+    int made = 0;
+    {
+        ProducedAhead<Tell> items(1, [&]() -> std::optional<Tell> {
+            madeOn = std::this_thread::get_id();
+            if (made == 2)
+                return std::nullopt;
+            // Only the first item tells.
+            return Tell(made++ == 0 ? &destroyedOn : nullptr);
+        });
+        std::optional<Tell> first = items.take();
+        ASSERT_TRUE(first);
+        items.giveBack(std::move(*first));
+        first.reset();
+        while (items.take()) {
+        }
+    }
+    EXPECT_NE(destroyedOn, std::this_thread::get_id());
+    EXPECT_EQ(destroyedOn, madeOn);
 }
