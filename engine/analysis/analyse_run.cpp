@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 namespace qarvo::analysis {
@@ -82,13 +83,25 @@ public:
 
 private:
     // The batch after the last one, up to the case that ends the run; none
-    // after that case or the last case.
+    // after that case or the last case. The capacities of the batch after it
+    // are computed with it, after its own cases, so that their short pieces
+    // of work fill the end of the long ones.
     std::optional<std::vector<CaseAnalysis>> nextBatch(CaseWorkers& workers) {
         if (runEnded_ || nextCase_ >= cases_.size())
             return std::nullopt;
         const std::size_t start = nextCase_;
         nextCase_ = std::min(start + batchSize_, cases_.size());
-        std::vector<CaseAnalysis> cases = batch(start, nextCase_, workers);
+        std::vector<capacity::CaseCapacity> settling =
+            start == 0 ? capacities(start, nextCase_, workers) : std::move(capacities_);
+        const std::size_t count = carried(settling);
+        // A case whose length was not found ends the run: no batch follows.
+        const std::size_t followingEnd =
+            count == settling.size() ? std::min(nextCase_ + batchSize_, cases_.size()) : nextCase_;
+        std::vector<CaseAnalysis> cases(count);
+        const auto settle = [&](std::size_t i) {
+            cases[i] = caseAnalysis(cases_[start + i], std::move(settling[i]));
+        };
+        capacities_ = capacities(nextCase_, followingEnd, workers, count, settle);
         const auto ending = caseThatEndsTheRun(cases);
         runEnded_ = ending != cases.end();
         if (runEnded_)
@@ -105,14 +118,24 @@ private:
         }
     }
 
-    // The cases [start, end): their capacities, the state carried through
-    // them in case order, then what follows each; up to the first case
-    // that ends the run.
-    std::vector<CaseAnalysis> batch(std::size_t start, std::size_t end, CaseWorkers& workers) {
-        std::vector<capacity::CaseCapacity> capacities(end - start);
-        workers.forEachIndex(capacities.size(), [&](std::size_t i) {
-            capacities[i] = capacity::caseCapacity(project_, cases_[start + i], static_cast<int>(start + i) + 1);
+    // The capacities of the cases [start, end), computed by the workers
+    // after `before` pieces of other work.
+    std::vector<capacity::CaseCapacity> capacities(std::size_t start, std::size_t end, CaseWorkers& workers,
+                                                   std::size_t before = 0,
+                                                   const std::function<void(std::size_t)>& other = {}) {
+        std::vector<capacity::CaseCapacity> out(end - start);
+        workers.forEachIndex(before + out.size(), [&](std::size_t i) {
+            if (i < before)
+                return other(i);
+            const std::size_t n = start + i - before;
+            out[n - start] = capacity::caseCapacity(project_, cases_[n], static_cast<int>(n) + 1);
         });
+        return out;
+    }
+
+    // The state carried through the capacities in case order, up to the
+    // first case whose length was not found; their count.
+    std::size_t carried(std::vector<capacity::CaseCapacity>& capacities) {
         std::size_t count = 0;
         while (count < capacities.size()) {
             capacity::CaseCapacity& c = capacities[count++];
@@ -120,11 +143,7 @@ private:
             if (!c.lengthFound)
                 break;
         }
-        std::vector<CaseAnalysis> analysed(count);
-        workers.forEachIndex(count, [&](std::size_t i) {
-            analysed[i] = caseAnalysis(cases_[start + i], std::move(capacities[i]));
-        });
-        return analysed;
+        return count;
     }
 
     // The side resistance above the weak rock is the first one the run met;
@@ -221,6 +240,7 @@ private:
     std::vector<capacity::ShaftCase> cases_;
     std::size_t nextCase_ = 0;
     bool runEnded_ = false;
+    std::vector<capacity::CaseCapacity> capacities_;  // of the batch after the last one
     std::optional<std::vector<double>> chartSettlements_;
     double sideAboveWeakRock_tons_ = 0.0;
     // Changed by the combination of the cases, on the calling thread.
