@@ -41,7 +41,8 @@ void HeaviestRun(benchmark::State& state) {
         benchmark::DoNotOptimize(qarvo::entry::performRun("names.dat", qarvo::entry::localNow));
 }
 
-// Every case handed on as it is complete and dropped, as a run writes it.
+// Every case handed on as it is complete and dropped, as a run writes it;
+// with and without the working listing's pass computed again at the end.
 void HeaviestAnalysis(benchmark::State& state) {
     struct Drop final : qarvo::api::RunConsumer {
         void runStarted(const std::vector<qarvo::output::RunMessage>&) override {}
@@ -84,7 +85,7 @@ void HeaviestWriting(benchmark::State& state) {
 }
 
 BENCHMARK(HeaviestRun)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(HeaviestAnalysis)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(HeaviestAnalysis)->ArgName("workingPass")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(HeaviestWriting)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
