@@ -3,16 +3,12 @@
 // the three load-settlement passes; and, for the ratio, the whole run of
 // the same project with its files.
 #include "api/analysis.h"
+#include "bench_run_folder.h"
 #include "entry/run.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-
 namespace {
-
-namespace fs = std::filesystem;
 
 qarvo::api::Project sandOverClay() {
     return *qarvo::api::readProjectFile(QARVO_SAND_OVER_CLAY_PROJECT).project;
@@ -37,16 +33,7 @@ void SandOverClayCapacityAndSettlement(benchmark::State& state) {
 
 // Reading names.dat and the data file, the analysis, the nine files.
 void SandOverClayRunWithFiles(benchmark::State& state) {
-    const fs::path folder = fs::temp_directory_path() / "qarvo-api-bench";
-    fs::create_directories(folder);
-    fs::copy_file(QARVO_SAND_OVER_CLAY_PROJECT, folder / "shaft.kv8d", fs::copy_options::overwrite_existing);
-    fs::current_path(folder);
-    {
-        std::ofstream names("names.dat");
-        names << "2017.8.8\n";
-        for (const char* ext : {".kv8d", ".kv8o", ".kv8p", ".kv8r", ".kv8z", ".kv8w", ".kv8t", ".kv8q", ".kv8l"})
-            names << (folder / ("shaft" + std::string(ext))).string() << "\n";
-    }
+    qarvo::bench::runFolder(QARVO_SAND_OVER_CLAY_PROJECT, "sand-over-clay");
     for (auto _ : state)
         benchmark::DoNotOptimize(qarvo::entry::performRun("names.dat", qarvo::entry::localNow));
 }

@@ -4,6 +4,7 @@
 // closed; its analysis alone, in process, on the default threads; and the
 // writing of its files alone, from results analysed beforehand.
 #include "api/analysis.h"
+#include "bench_run_folder.h"
 #include "entry/run.h"
 #include "output/run_files.h"
 #include "report/input_echo.h"
@@ -12,31 +13,13 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 
 namespace {
-
-namespace fs = std::filesystem;
-
-const char* const kExtensions[] = {".kv8d", ".kv8o", ".kv8p", ".kv8r", ".kv8z", ".kv8w", ".kv8t", ".kv8q", ".kv8l"};
-
-// A scratch folder, made current, that holds the project and names.dat.
-fs::path benchFolder() {
-    const fs::path folder = fs::temp_directory_path() / "qarvo-heaviest-bench";
-    fs::create_directories(folder);
-    fs::copy_file(QARVO_HEAVIEST_PROJECT, folder / "heaviest.kv8d", fs::copy_options::overwrite_existing);
-    fs::current_path(folder);
-    std::ofstream names("names.dat");
-    names << "2017.8.8\n";
-    for (const char* ext : kExtensions)
-        names << (folder / ("heaviest" + std::string(ext))).string() << "\n";
-    return folder;
-}
 
 qarvo::api::Project heaviest() { return *qarvo::api::readProjectFile(QARVO_HEAVIEST_PROJECT).project; }
 
 void HeaviestRun(benchmark::State& state) {
-    benchFolder();
+    qarvo::bench::runFolder(QARVO_HEAVIEST_PROJECT, "heaviest");
     for (auto _ : state)
         benchmark::DoNotOptimize(qarvo::entry::performRun("names.dat", qarvo::entry::localNow));
 }
@@ -59,7 +42,7 @@ void HeaviestAnalysis(benchmark::State& state) {
 // the plot data file and the design-chart listing, written from the results;
 // the scratch curve files are not folded into the listing and the plot data file.
 void HeaviestWriting(benchmark::State& state) {
-    const fs::path folder = benchFolder();
+    const std::filesystem::path folder = qarvo::bench::runFolder(QARVO_HEAVIEST_PROJECT, "heaviest");
     const qarvo::api::Project project = heaviest();
     qarvo::api::AnalysisOptions options;
     options.workingPass = true;
@@ -69,8 +52,9 @@ void HeaviestWriting(benchmark::State& state) {
         qarvo::output::OutputFile* const outputs[] = {&files.report,    &files.plot,     &files.notes,
                                                       &files.tzListing, &files.qwListing, &files.tzCurves,
                                                       &files.qwCurves,  &files.loadDistribution};
+        const char* const extensions[] = {".kv8o", ".kv8p", ".kv8r", ".kv8z", ".kv8w", ".kv8t", ".kv8q", ".kv8l"};
         for (std::size_t i = 0; i < std::size(outputs); ++i)
-            outputs[i]->create((folder / ("heaviest" + std::string(kExtensions[i + 1]))).string());
+            outputs[i]->create((folder / ("heaviest" + std::string(extensions[i]))).string());
         files.chart.create("CHART.DAT");
         qarvo::report::writeInputEcho(files.report, project);
         qarvo::report::RunWriter writer(files, project);

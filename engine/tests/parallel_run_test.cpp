@@ -16,12 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::tm fixedTime() {
-    std::tm t{};
-    t.tm_year = 117;
-    return t;
-}
-
 // Every file the run of `project` leaves in its folder, by name, with the
 // folder's path taken out.
 std::map<std::string, std::string> runFiles(const std::string& project, const char* threads) {
@@ -29,7 +23,8 @@ std::map<std::string, std::string> runFiles(const std::string& project, const ch
     RunFolder folder;
     folder.writeProject(project);
     folder.writeNames();
-    entry::performRun("names.dat", fixedTime);
+    // Both runs take the same time stamp.
+    entry::performRun("names.dat", [] { return std::tm{}; });
     std::map<std::string, std::string> files;
     const std::string dir = folder.path().string();
     for (const fs::directory_entry& e : fs::directory_iterator(folder.path())) {
