@@ -17,10 +17,12 @@ namespace {
 // Cases computed together before they are combined: a few for each
 // thread, so that a slow case holds the others up little, and no more,
 // because the cases of a batch and of the batches ahead are held in memory
-// at once. On one thread each case is handed on as soon as it is done.
+// at once (kMaxThreads cases of the heaviest project take about 9 MB). On one
+// thread each case is handed on as soon as it is done.
 std::size_t casesPerBatch(int threads) {
     constexpr std::size_t kCasesPerThread = 4;
-    return threads > 1 ? kCasesPerThread * static_cast<std::size_t>(threads) : 1;
+    constexpr auto kMostCases = static_cast<std::size_t>(kMaxThreads);
+    return threads > 1 ? std::min(kCasesPerThread * static_cast<std::size_t>(threads), kMostCases) : 1;
 }
 
 // Batches computed ahead of the one being handed on, so that the threads

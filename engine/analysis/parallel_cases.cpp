@@ -94,7 +94,9 @@ void CaseWorkers::forEachIndex(std::size_t count, const std::function<void(std::
         std::rethrow_exception(job.failure);
 }
 
-int threadCount(int requested) {
+namespace {
+
+int askedThreads(int requested) {
     if (requested > 0)
         return requested;
     if (const char* text = std::getenv("QARVO_THREADS")) {
@@ -106,5 +108,9 @@ int threadCount(int requested) {
     }
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
+
+} // namespace
+
+int threadCount(int requested) { return std::min(askedThreads(requested), kMaxThreads); }
 
 } // namespace qarvo::analysis

@@ -44,9 +44,13 @@ private:
     std::vector<std::thread> helpers_;
 };
 
+// A run computes at most 64 cases at a time, so more threads than this
+// would only wait; each one costs its stack and its share of memory.
+inline constexpr int kMaxThreads = 64;
+
 // The threads a run uses: `requested` when positive, else QARVO_THREADS
 // from the environment when it holds a positive whole number, else the
-// machine's cores.
+// machine's cores; never more than kMaxThreads.
 int threadCount(int requested);
 
 } // namespace qarvo::analysis

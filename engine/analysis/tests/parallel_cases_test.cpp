@@ -49,7 +49,7 @@ TEST(CaseWorkers, AFailingPieceIsThrownToTheCallerAfterEveryThreadStopped) {
     }
 }
 
-TEST(ThreadCount, AskedForFirstThenTheEnvironmentThenTheCores) {
+TEST(ThreadCount, AskedForFirstThenTheEnvironmentThenTheCoresWithinTheLimit) {
     const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     struct Case {
         const char* environment;  // nullptr: not set
@@ -59,6 +59,7 @@ TEST(ThreadCount, AskedForFirstThenTheEnvironmentThenTheCores) {
     const Case cases[] = {
         {nullptr, 3, 3}, {"7", 2, 2}, {nullptr, 0, 0}, {"3", 0, 3}, {"1", 0, 1},
         {"0", 0, 0},     {"-2", 0, 0}, {"two", 0, 0},  {"3x", 0, 0}, {"", 0, 0}, {" 3", 0, 0},
+        {"100000", 0, qarvo::analysis::kMaxThreads}, {nullptr, 100000, qarvo::analysis::kMaxThreads},
     };
     for (const Case& c : cases) {
         if (c.environment)
