@@ -51,10 +51,12 @@ double chartTipMovement(const std::vector<LoadSettlementOutput>& rows, double se
     return last.tipMovement;
 }
 
-ShaftSolution solveChartSettlement(const ShaftModel& shaft, double tipMovement_in) {
-    const double tipLoad =
-        tipMovement_in > kNoTipMovement_in ? tipLoad_lb(shaft.tipCurve, tipMovement_in) : 0.0;
-    return solveShaft(shaft, tipMovement_in, tipLoad, kChartIteration);
+std::vector<ShaftSolution> solveChartSettlements(const ShaftModel& shaft,
+                                                 const std::vector<double>& tipMovements_in) {
+    std::vector<TipCondition> tips;
+    for (double w_in : tipMovements_in)
+        tips.push_back({w_in, w_in > kNoTipMovement_in ? tipLoad_lb(shaft.tipCurve, w_in) : 0.0});
+    return solveShaft(shaft, tips, kChartIteration);
 }
 
 void DesignChartTable::recordShaft(int diameterNumber, double diameter_in, int lengthNumber,

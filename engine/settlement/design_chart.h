@@ -30,8 +30,9 @@ inline constexpr double kNoTipMovement_in = 1e-10;
 // the mean of their tip movements.
 double chartTipMovement(const std::vector<LoadSettlementOutput>& rows, double settlement);
 
-// Load and movement along the shaft for a chart settlement's tip movement.
-ShaftSolution solveChartSettlement(const ShaftModel& shaft, double tipMovement_in);
+// Load and movement along the shaft for each chart settlement's tip movement.
+std::vector<ShaftSolution> solveChartSettlements(const ShaftModel& shaft,
+                                                 const std::vector<double>& tipMovements_in);
 
 // The chart loads of a run: LOAD(settlement, diameter number, length
 // number) in pounds, with the diameter and length (in) of every number.

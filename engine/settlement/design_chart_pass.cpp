@@ -20,10 +20,12 @@ std::optional<ChartPass> runChartPass(const capacity::CaseResult& shaft,
     pass.Db_in = inches(shaft.shaft.baseDiameter_ft);
     pass.L_in = trend.shaft.L_in;
     const double toInches = isSI(units) ? kInchesPerMetre : 1.0;
-    for (double settlement : settlements) {
+    std::vector<double> tipMovements_in;
+    for (double settlement : settlements)
+        tipMovements_in.push_back(chartTipMovement(rows, settlement) * toInches);
+    for (const ShaftSolution& solution : solveChartSettlements(trend.shaft, tipMovements_in)) {
         ChartSolve solve;
-        solve.tipMovement_in = chartTipMovement(rows, settlement) * toInches;
-        const ShaftSolution solution = solveChartSettlement(trend.shaft, solve.tipMovement_in);
+        solve.tipMovement_in = solution.tipMovement_in;
         if (!solution.segments.empty())
             solve.topSegment = solution.segments.back();
         solve.defined = {solution.topLoad_lb(), solution.topMovement_in(), solution.tipLoad_lb,

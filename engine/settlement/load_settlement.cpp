@@ -59,51 +59,92 @@ bool isFinite(const LoadSettlementResult& row) {
            std::isfinite(row.tipLoad_lb) && std::isfinite(row.tipMovement_in);
 }
 
-// One segment: iterates its midpoint movement from the movement at its
-// bottom until two estimates differ by no more than the tolerance.
-SegmentSolution solveSegment(const ShaftModel& shaft, int k, double P_lb, double W_in,
-                             const SegmentIteration& iteration) {
-    const double seg_in = shaft.segment_in;
-    SegmentSolution s;
-    s.bottomDepth_in = shaft.L_in - (k - 1) * seg_in;
-    s.midDepth_in = segmentMidDepth_in(shaft, k);
-    s.topDepth_in = shaft.L_in - k * seg_in;
-    s.bottomLoad_lb = P_lb;
-    s.bottomMovement_in = W_in;
-    const double AE_lb = shaft.stiffness.at_lb(s.midDepth_in);
-    const bool shedsLoad = s.midDepth_in >= iteration.topExclusion_in;
-    const double perimeterArea_in2 = kPerimeterPi * shaft.D_in * seg_in;
+// What a segment's iteration takes from its depth alone, the same for
+// every tip movement carried up the shaft.
+struct SegmentConstants {
+    double bottomDepth_in = 0.0;
+    double midDepth_in = 0.0;
+    double topDepth_in = 0.0;
+    bool shedsLoad = false;
+    double perimeterArea_in2 = 0.0;
     // The midpoint moves by ((P + Ptop) / 2 + P) quarter-segment lengths
     // over AE, with Ptop = P + dP: by (2 P + dP / 2) of them, here split
-    // into what the transfer t adds and the rest.
-    // (The compliance depends on the depth alone, so its division stays off
-    // the chain of loads and movements that runs up the shaft.)
-    const double segmentCompliance_in_per_lb = seg_in / AE_lb;
-    const double quarterCompliance_in_per_lb = 0.25 * segmentCompliance_in_per_lb;
-    const double zAtNoTransfer_in = W_in + 2.0 * P_lb * quarterCompliance_in_per_lb;
-    const double zPerTransfer_in_per_psi = 0.5 * perimeterArea_in2 * quarterCompliance_in_per_lb;
-    SegmentTransferTable::Hint pieces;
-    double z_in = W_in;
-    for (s.evaluations = 1;; ++s.evaluations) {
-        const double t_psi =
-            shedsLoad ? shaft.segmentTransfer.at_psi(shaft.sideCurves, k, z_in, pieces) : 0.0;
-        const double zNew_in = zAtNoTransfer_in + t_psi * zPerTransfer_in_per_psi;
-        s.converged = std::fabs(zNew_in - z_in) <= kMidpointMovementTolerance_in;
-        if (s.converged || s.evaluations >= iteration.maxEvaluations) {
-            const double dP_lb = t_psi * perimeterArea_in2;
-            const double Ptop_lb = P_lb + dP_lb;
-            const double Pmid_lb = P_lb + 0.5 * dP_lb;
-            s.midMovement_in = z_in;
-            s.unitTransfer_psi = t_psi;
-            s.loadTransfer_lb = dP_lb;
-            s.midLoad_lb = Pmid_lb;
-            s.topLoad_lb = Ptop_lb;
-            s.shortening_in = Pmid_lb * segmentCompliance_in_per_lb;
-            s.topMovement_in = W_in + s.shortening_in;
-            return s;
-        }
-        z_in = zNew_in;
+    // into what the transfer t adds and the rest. (The compliance depends on
+    // the depth alone, so its division stays off the chain of loads and
+    // movements that runs up the shaft.)
+    double segmentCompliance_in_per_lb = 0.0;
+    double quarterCompliance_in_per_lb = 0.0;
+    double zPerTransfer_in_per_psi = 0.0;
+};
+
+SegmentConstants segmentConstants(const ShaftModel& shaft, int k, const SegmentIteration& iteration) {
+    const double seg_in = shaft.segment_in;
+    SegmentConstants c;
+    c.bottomDepth_in = shaft.L_in - (k - 1) * seg_in;
+    c.midDepth_in = segmentMidDepth_in(shaft, k);
+    c.topDepth_in = shaft.L_in - k * seg_in;
+    c.shedsLoad = c.midDepth_in >= iteration.topExclusion_in;
+    c.perimeterArea_in2 = kPerimeterPi * shaft.D_in * seg_in;
+    const double AE_lb = shaft.stiffness.at_lb(c.midDepth_in);
+    c.segmentCompliance_in_per_lb = seg_in / AE_lb;
+    c.quarterCompliance_in_per_lb = 0.25 * c.segmentCompliance_in_per_lb;
+    c.zPerTransfer_in_per_psi = 0.5 * c.perimeterArea_in2 * c.quarterCompliance_in_per_lb;
+    return c;
+}
+
+// Where a segment's iteration stopped: its last estimate of the midpoint
+// movement and the unit transfer there.
+struct SettledMidpoint {
+    double z_in = 0.0;
+    double t_psi = 0.0;
+    int evaluations = 0;
+    bool converged = true;
+};
+
+// Segment k: iterates its midpoint movement from the movement at its
+// bottom until two estimates differ by no more than the tolerance, or
+// `maxEvaluations` estimates were made. `pieces` holds where the segment
+// below found its movements on the side curves, which is where this one's
+// mostly lie too.
+SettledMidpoint settleMidpoint(const ShaftModel& shaft, int k, const SegmentConstants& c,
+                               double P_lb, double W_in, int maxEvaluations,
+                               SegmentTransferTable::Hint& pieces) {
+    const double zAtNoTransfer_in = W_in + 2.0 * P_lb * c.quarterCompliance_in_per_lb;
+    SettledMidpoint m{W_in, 0.0, 1, false};
+    for (;; ++m.evaluations) {
+        m.t_psi = c.shedsLoad ? shaft.segmentTransfer.at_psi(shaft.sideCurves, k, m.z_in, pieces) : 0.0;
+        const double zNew_in = zAtNoTransfer_in + m.t_psi * c.zPerTransfer_in_per_psi;
+        m.converged = std::fabs(zNew_in - m.z_in) <= kMidpointMovementTolerance_in;
+        if (m.converged || m.evaluations >= maxEvaluations)
+            return m;
+        m.z_in = zNew_in;
     }
+}
+
+// Segment k once its midpoint has settled, with load P and movement W at
+// its bottom.
+SegmentSolution solveSegment(const ShaftModel& shaft, int k, const SegmentConstants& c, double P_lb,
+                             double W_in, int maxEvaluations, SegmentTransferTable::Hint& pieces) {
+    const SettledMidpoint m = settleMidpoint(shaft, k, c, P_lb, W_in, maxEvaluations, pieces);
+    SegmentSolution s;
+    s.bottomDepth_in = c.bottomDepth_in;
+    s.midDepth_in = c.midDepth_in;
+    s.topDepth_in = c.topDepth_in;
+    s.bottomLoad_lb = P_lb;
+    s.bottomMovement_in = W_in;
+    s.evaluations = m.evaluations;
+    s.converged = m.converged;
+    const double dP_lb = m.t_psi * c.perimeterArea_in2;
+    const double Ptop_lb = P_lb + dP_lb;
+    const double Pmid_lb = P_lb + 0.5 * dP_lb;
+    s.midMovement_in = m.z_in;
+    s.unitTransfer_psi = m.t_psi;
+    s.loadTransfer_lb = dP_lb;
+    s.midLoad_lb = Pmid_lb;
+    s.topLoad_lb = Ptop_lb;
+    s.shortening_in = Pmid_lb * c.segmentCompliance_in_per_lb;
+    s.topMovement_in = W_in + s.shortening_in;
+    return s;
 }
 
 } // namespace
@@ -159,11 +200,15 @@ double ShaftSolution::topMovement_in() const {
     return segments.empty() ? tipMovement_in : segments.back().topMovement_in;
 }
 
-ShaftSolution solveShaft(const ShaftModel& shaft, double tipMovement_in, double tipLoad_lb,
-                         const SegmentIteration& iteration) {
-    ShaftSolution solution{tipMovement_in, tipLoad_lb, {}};
-    if (iteration.keepSegments)
-        solution.segments.reserve(static_cast<std::size_t>(std::max(shaft.segmentCount, 0)));
+std::vector<ShaftSolution> solveShaft(const ShaftModel& shaft, const std::vector<TipCondition>& tips,
+                                      const SegmentIteration& iteration) {
+    std::vector<ShaftSolution> solutions;
+    solutions.reserve(tips.size());
+    for (const TipCondition& tip : tips) {
+        solutions.push_back({tip.movement_in, tip.load_lb, {}});
+        if (iteration.keepSegments)
+            solutions.back().segments.reserve(static_cast<std::size_t>(std::max(shaft.segmentCount, 0)));
+    }
     // A shaft put together without its segment table gets one here.
     std::optional<ShaftModel> prepared;
     if (shaft.segmentTransfer.segmentCount() !=
@@ -172,16 +217,29 @@ ShaftSolution solveShaft(const ShaftModel& shaft, double tipMovement_in, double 
         prepareSegmentTransfer(*prepared);
     }
     const ShaftModel& model = prepared ? *prepared : shaft;
-    double P_lb = tipLoad_lb;
-    double W_in = tipMovement_in;
-    for (int k = 1; k <= model.segmentCount; ++k) {
-        const SegmentSolution segment = solveSegment(model, k, P_lb, W_in, iteration);
-        P_lb = segment.topLoad_lb;
-        W_in = segment.topMovement_in;
-        if (iteration.keepSegments || !segment.converged || k == shaft.segmentCount)
-            solution.segments.push_back(segment);
+    // The load and movement at the bottom of the segment being solved, of
+    // each tip condition. The conditions are carried up side by side, one
+    // segment at a time, so that the processor overlaps their independent
+    // iterations; each one's values are those of it carried up alone.
+    std::vector<double> P_lb;
+    std::vector<double> W_in;
+    for (const TipCondition& tip : tips) {
+        P_lb.push_back(tip.load_lb);
+        W_in.push_back(tip.movement_in);
     }
-    return solution;
+    std::vector<SegmentTransferTable::Hint> pieces(tips.size());
+    for (int k = 1; k <= model.segmentCount; ++k) {
+        const SegmentConstants constants = segmentConstants(model, k, iteration);
+        for (std::size_t i = 0; i < tips.size(); ++i) {
+            const SegmentSolution segment =
+                solveSegment(model, k, constants, P_lb[i], W_in[i], iteration.maxEvaluations, pieces[i]);
+            P_lb[i] = segment.topLoad_lb;
+            W_in[i] = segment.topMovement_in;
+            if (iteration.keepSegments || !segment.converged || k == model.segmentCount)
+                solutions[i].segments.push_back(segment);
+        }
+    }
+    return solutions;
 }
 
 output::ResultCode LoadSettlementPass::resultCode() const {
@@ -233,15 +291,15 @@ LoadSettlementPass runLoadSettlementPass(const capacity::CaseResult& shaftCase,
     prepareSegmentTransfer(pass.shaft);
     pass.tipMovements = tipMovements_in(input.D_in);
     pass.rows.reserve(pass.tipMovements.size());
-    pass.solutions.reserve(pass.tipMovements.size());
     const SegmentIteration iteration{inches(settings.ignoredTop_ft), 1000, settings.keepSolutions};
-    for (double w_in : pass.tipMovements) {
-        ShaftSolution solution =
-            solveShaft(pass.shaft, w_in, tipLoad_lb(pass.shaft.tipCurve, w_in), iteration);
+    std::vector<TipCondition> tips;
+    for (double w_in : pass.tipMovements)
+        tips.push_back({w_in, tipLoad_lb(pass.shaft.tipCurve, w_in)});
+    pass.solutions = solveShaft(pass.shaft, tips, iteration);
+    for (const ShaftSolution& solution : pass.solutions) {
         warnUnsettledSegments(solution, iteration.maxEvaluations, settings.kind, pass.warnings);
         pass.rows.push_back({solution.topLoad_lb(), solution.topMovement_in(), solution.tipLoad_lb,
                              solution.tipMovement_in});
-        pass.solutions.push_back(std::move(solution));
     }
     if (!std::all_of(pass.rows.begin(), pass.rows.end(), isFinite)) {
         pass.warnings.push_back("the " + passName(settings.kind) +

@@ -132,9 +132,16 @@ struct ShaftSolution {
     double topMovement_in() const;
 };
 
-// Carries the tip load and movement up the shaft.
-ShaftSolution solveShaft(const ShaftModel& shaft, double tipMovement_in, double tipLoad_lb,
-                         const SegmentIteration& iteration);
+// A movement of the tip and the load it carries there.
+struct TipCondition {
+    double movement_in = 0.0;
+    double load_lb = 0.0;
+};
+
+// Carries each tip condition's load and movement up the shaft: one
+// solution per condition, in their order.
+std::vector<ShaftSolution> solveShaft(const ShaftModel& shaft, const std::vector<TipCondition>& tips,
+                                      const SegmentIteration& iteration);
 
 // One point of the load-settlement curve, in the analysis' units.
 struct LoadSettlementResult {

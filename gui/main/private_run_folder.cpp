@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -93,10 +95,14 @@ QString TPrivateRunFolder::Prepare(const QString& version) {
         return QStringLiteral("The results cannot be written in the project's folder %1").arg(projectFolder);
     if (QString problem = createFolder(); !problem.isEmpty())
         return problem;
-    QFile project(fProject.project);
-    if (!project.copy(fPrivate.project))
+    // A plain copy: the working folder is thrown away after the run, so its
+    // copy of the project needs no flush to the disk (which QFile::copy does).
+    std::error_code failure;
+    std::filesystem::copy_file(QFile::encodeName(fProject.project).toStdString(),
+                               QFile::encodeName(fPrivate.project).toStdString(), failure);
+    if (failure)
         return QStringLiteral("The project file %1 cannot be copied into the run's working folder: %2")
-            .arg(fProject.project, project.errorString());
+            .arg(fProject.project, QString::fromLocal8Bit(failure.message()));
     return writeControlFile(version);
 }
 

@@ -10,6 +10,7 @@ const QLatin1String kNeedAnotherLayer("NEED ANOTHER SOIL LAYER");
 constexpr qsizetype kMaxBlockLines = 4;
 // The first error stands near the top; a long run's notes are not read to the end.
 constexpr qsizetype kMaxLinesRead = 20000;
+constexpr qint64 kMaxBytesRead = qint64(8) << 20;
 
 // A banner line: a word framed by asterisks, e.g. "*****ERROR*****".
 bool isBanner(const QString& line) {
@@ -58,8 +59,15 @@ QString FirstRunError(const QString& notesFile) {
     QFile file(notesFile);
     if (!file.open(QIODevice::ReadOnly))
         return {};
+    const QByteArray text = file.read(kMaxBytesRead);
+    // Most runs end without an error: notes that name none are not split into lines.
+    if (!text.contains(QByteArrayView(kError)) && !text.contains(QByteArrayView(kNeedAnotherLayer)))
+        return {};
     QStringList lines;
-    while (!file.atEnd() && lines.size() < kMaxLinesRead)
-        lines << QString::fromLocal8Bit(file.readLine()).trimmed();
+    for (const QByteArray& line : text.split('\n')) {
+        if (lines.size() >= kMaxLinesRead)
+            break;
+        lines << QString::fromLocal8Bit(line).trimmed();
+    }
     return FirstRunError(lines);
 }

@@ -59,7 +59,9 @@ TEST(DesignChartSolve, EverySegmentShedsLoadAndNoTipMovementCarriesNothing) {
     const LoadSettlementPass pass = runLoadSettlementPass(test::uniformSoilShaft(2), s);
     ASSERT_EQ(pass.rows.size(), 15u);
     const double w_in = pass.tipMovements[9];
-    const ShaftSolution chart = solveChartSettlement(pass.shaft, w_in);
+    const std::vector<ShaftSolution> solutions = solveChartSettlements(pass.shaft, {w_in, 0.0});
+    ASSERT_EQ(solutions.size(), 2u);
+    const ShaftSolution& chart = solutions[0];
     EXPECT_DOUBLE_EQ(chart.tipLoad_lb, pass.rows[9].tipLoad_lb);
     EXPECT_GT(chart.topLoad_lb(), pass.rows[9].topLoad_lb * 1.05);
     for (const SegmentSolution& segment : chart.segments)
@@ -67,7 +69,7 @@ TEST(DesignChartSolve, EverySegmentShedsLoadAndNoTipMovementCarriesNothing) {
     // The chart load, at the middle of the top segment, lies below the top load.
     EXPECT_LT(chart.segments.back().midLoad_lb, chart.topLoad_lb());
 
-    const ShaftSolution none = solveChartSettlement(pass.shaft, 0.0);
+    const ShaftSolution& none = solutions[1];
     EXPECT_DOUBLE_EQ(none.tipLoad_lb, 0.0);
     EXPECT_DOUBLE_EQ(none.topLoad_lb(), 0.0);
     EXPECT_DOUBLE_EQ(none.topMovement_in(), 0.0);

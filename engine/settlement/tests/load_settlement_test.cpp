@@ -340,10 +340,39 @@ TEST(LoadSettlementIteration, SegmentStopsAtItsEvaluationLimit) {
         runLoadSettlementPass(uniformSoilShaft(2), settings(CurveKind::Trend));
     ASSERT_EQ(pass.rows.size(), 15u);
     const SegmentIteration chart{0.0, 1};
-    const ShaftSolution solution =
-        solveShaft(pass.shaft, 0.5, tipLoad_lb(pass.shaft.tipCurve, 0.5), chart);
+    const std::vector<ShaftSolution> solutions =
+        solveShaft(pass.shaft, {{0.5, tipLoad_lb(pass.shaft.tipCurve, 0.5)}}, chart);
+    ASSERT_EQ(solutions.size(), 1u);
+    const ShaftSolution& solution = solutions[0];
     ASSERT_EQ(solution.segments.size(), 30u);
     for (const SegmentSolution& segment : solution.segments)
         EXPECT_EQ(segment.evaluations, 1);
     EXPECT_FALSE(solution.segments.front().converged);
+}
+
+// Tip conditions carried up the shaft together give, each one, exactly the
+// segments it gives carried up alone: the conditions share nothing but the
+// shaft.
+TEST(LoadSettlementIteration, TipConditionsTogetherSolveAsEachAlone) {
+    const LoadSettlementPass pass =
+        runLoadSettlementPass(uniformSoilShaft(2), settings(CurveKind::Trend));
+    ASSERT_EQ(pass.rows.size(), 15u);
+    std::vector<TipCondition> tips;
+    for (double w_in : {0.5, 0.00001, 2.0, 0.0})
+        tips.push_back({w_in, tipLoad_lb(pass.shaft.tipCurve, w_in)});
+    const SegmentIteration keepAll{12.0, 1000, true};
+    const std::vector<ShaftSolution> together = solveShaft(pass.shaft, tips, keepAll);
+    ASSERT_EQ(together.size(), tips.size());
+    for (std::size_t i = 0; i < tips.size(); ++i) {
+        const std::vector<ShaftSolution> alone = solveShaft(pass.shaft, {tips[i]}, keepAll);
+        ASSERT_EQ(together[i].segments.size(), alone[0].segments.size());
+        for (std::size_t k = 0; k < alone[0].segments.size(); ++k) {
+            const SegmentSolution& a = alone[0].segments[k];
+            const SegmentSolution& b = together[i].segments[k];
+            EXPECT_EQ(b.topLoad_lb, a.topLoad_lb) << "tip " << i << ", segment " << k + 1;
+            EXPECT_EQ(b.topMovement_in, a.topMovement_in) << "tip " << i << ", segment " << k + 1;
+            EXPECT_EQ(b.midMovement_in, a.midMovement_in) << "tip " << i << ", segment " << k + 1;
+            EXPECT_EQ(b.evaluations, a.evaluations) << "tip " << i << ", segment " << k + 1;
+        }
+    }
 }

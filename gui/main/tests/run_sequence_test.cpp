@@ -132,8 +132,17 @@ TEST(RunNotes, TheFirstErrorIsQuotedInTheEnginesOwnWords) {
         {"warnings only", {"     WARNING: ONLY THE FIRST 20 DIAMETERS ARE ANALYZED."}, ""},
         {"no notes", {}, ""},
     };
-    for (const auto& c : cases)
+    QTemporaryDir dir;
+    const QString notes = dir.filePath("shaft.kv8r");
+    for (const auto& c : cases) {
         EXPECT_EQ(FirstRunError(c.lines).toStdString(), c.error.toStdString()) << c.what;
+        // The same notes read from a file with the engine's line ends.
+        QFile file(notes);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write((c.lines.join("\r\n") + "\r\n").toLatin1());
+        file.close();
+        EXPECT_EQ(FirstRunError(notes).toStdString(), c.error.toStdString()) << c.what << ", from a file";
+    }
     EXPECT_TRUE(FirstRunError(QStringLiteral("/nonexistent/shaft.kv8r")).isEmpty());
 }
 
