@@ -1,7 +1,6 @@
 #include "analysis/analyse_run.h"
 
 #include "analysis/parallel_cases.h"
-#include "analysis/produced_ahead.h"
 #include "input/input_messages.h"
 #include "settlement/settlement_units.h"
 
@@ -16,18 +15,14 @@ namespace {
 
 // Cases computed together before they are combined: a few for each
 // thread, so that a slow case holds the others up little, and no more,
-// because the cases of a batch and of the batches ahead are held in memory
-// at once (kMaxThreads cases of the heaviest project take about 9 MB). On one
-// thread each case is handed on as soon as it is done.
+// because the cases of the batch being handed on and of the next one are
+// held in memory at once (kMaxThreads cases of the heaviest project take
+// about 9 MB). On one thread each case is handed on as soon as it is done.
 std::size_t casesPerBatch(int threads) {
     constexpr std::size_t kCasesPerThread = 4;
     constexpr auto kMostCases = static_cast<std::size_t>(kMaxThreads);
     return threads > 1 ? std::min(kCasesPerThread * static_cast<std::size_t>(threads), kMostCases) : 1;
 }
-
-// Batches computed ahead of the one being handed on, so that the threads
-// that compute need not wait for a slow consumer.
-constexpr std::size_t kBatchesAhead = 2;
 
 // The warning of a proposed depth below the profile, in the run notes and the report.
 output::RunMessage proposedDepthMessage() {
@@ -66,18 +61,16 @@ public:
         consumer.runStarted(results.messages);
         const std::size_t busiest = std::min(cases_.size(), batchSize_);
         CaseWorkers workers(static_cast<int>(std::min(static_cast<std::size_t>(threads_), busiest)));
-        const auto next = [this, &workers] { return nextBatch(workers); };
-        if (threads_ > 1 && cases_.size() > batchSize_) {
-            // The next batches are computed while the cases of this one are
-            // combined and handed on.
-            ProducedAhead<std::vector<CaseAnalysis>> batches(kBatchesAhead, next);
-            while (std::optional<std::vector<CaseAnalysis>> b = batches.take()) {
-                handOn(*b, results, consumer);
-                batches.giveBack(std::move(*b));
-            }
-        } else {
-            while (std::optional<std::vector<CaseAnalysis>> b = next())
-                handOn(*b, results, consumer);
+        std::optional<std::vector<CaseAnalysis>> ready = nextBatch(workers);
+        while (ready) {
+            // This thread combines the batch and hands it on while the
+            // helpers compute the next one, then helps them; so the run
+            // keeps as many threads busy as it has, and no more.
+            std::vector<CaseAnalysis> handing = std::move(*ready);
+            ready = nextBatch(workers, [&] {
+                handOn(handing, results, consumer);
+                std::vector<CaseAnalysis>().swap(handing);
+            });
         }
         finish(results);
         return results;
@@ -87,10 +80,15 @@ private:
     // The batch after the last one, up to the case that ends the run; none
     // after that case or the last case. The capacities of the batch after it
     // are computed with it, after its own cases, so that their short pieces
-    // of work fill the end of the long ones.
-    std::optional<std::vector<CaseAnalysis>> nextBatch(CaseWorkers& workers) {
-        if (runEnded_ || nextCase_ >= cases_.size())
+    // of work fill the end of the long ones. `alongside` is called once on
+    // this thread, while the workers compute, or before none is returned.
+    std::optional<std::vector<CaseAnalysis>> nextBatch(CaseWorkers& workers,
+                                                       const std::function<void()>& alongside = {}) {
+        if (runEnded_ || nextCase_ >= cases_.size()) {
+            if (alongside)
+                alongside();
             return std::nullopt;
+        }
         const std::size_t start = nextCase_;
         nextCase_ = std::min(start + batchSize_, cases_.size());
         std::vector<capacity::CaseCapacity> settling =
@@ -103,7 +101,7 @@ private:
         const auto settle = [&](std::size_t i) {
             cases[i] = caseAnalysis(cases_[start + i], std::move(settling[i]));
         };
-        capacities_ = capacities(nextCase_, followingEnd, workers, count, settle);
+        capacities_ = capacities(nextCase_, followingEnd, workers, count, settle, alongside);
         const auto ending = caseThatEndsTheRun(cases);
         runEnded_ = ending != cases.end();
         if (runEnded_)
@@ -124,14 +122,18 @@ private:
     // after `before` pieces of other work.
     std::vector<capacity::CaseCapacity> capacities(std::size_t start, std::size_t end, CaseWorkers& workers,
                                                    std::size_t before = 0,
-                                                   const std::function<void(std::size_t)>& other = {}) {
+                                                   const std::function<void(std::size_t)>& other = {},
+                                                   const std::function<void()>& alongside = {}) {
         std::vector<capacity::CaseCapacity> out(end - start);
-        workers.forEachIndex(before + out.size(), [&](std::size_t i) {
-            if (i < before)
-                return other(i);
-            const std::size_t n = start + i - before;
-            out[n - start] = capacity::caseCapacity(project_, cases_[n], static_cast<int>(n) + 1);
-        });
+        workers.forEachIndex(
+            before + out.size(),
+            [&](std::size_t i) {
+                if (i < before)
+                    return other(i);
+                const std::size_t n = start + i - before;
+                out[n - start] = capacity::caseCapacity(project_, cases_[n], static_cast<int>(n) + 1);
+            },
+            alongside);
         return out;
     }
 
@@ -237,15 +239,16 @@ private:
     const AnalysisOptions& options_;
     const int threads_;
     const std::size_t batchSize_;
-    // Read or changed by the batches, one batch after the other, on the
-    // thread that computes them.
+    // Read or changed between the batches' pieces of work, on the calling
+    // thread; the pieces themselves read only the project and the options.
     std::vector<capacity::ShaftCase> cases_;
     std::size_t nextCase_ = 0;
     bool runEnded_ = false;
     std::vector<capacity::CaseCapacity> capacities_;  // of the batch after the last one
     std::optional<std::vector<double>> chartSettlements_;
     double sideAboveWeakRock_tons_ = 0.0;
-    // Changed by the combination of the cases, on the calling thread.
+    // Changed by the combination of the cases, on the calling thread, while
+    // the helpers compute the next batch.
     std::optional<MostEfficientShaft> best_;
     std::optional<settlement::DesignChartTable> charts_;
     std::optional<capacity::CaseResult> lastSoilTipCase_;

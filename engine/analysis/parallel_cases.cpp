@@ -70,7 +70,8 @@ void CaseWorkers::help() {
     }
 }
 
-void CaseWorkers::forEachIndex(std::size_t count, const std::function<void(std::size_t)>& work) {
+void CaseWorkers::forEachIndex(std::size_t count, const std::function<void(std::size_t)>& work,
+                               const std::function<void()>& alongside) {
     Job job;
     job.count = count;
     job.work = &work;
@@ -81,6 +82,14 @@ void CaseWorkers::forEachIndex(std::size_t count, const std::function<void(std::
             ++jobNumber_;
         }
         jobPosted_.notify_all();
+    }
+    if (alongside) {
+        try {
+            alongside();
+        } catch (...) {
+            job.failure = std::current_exception();
+            job.failed = true;
+        }
     }
     take(job);
     {

@@ -24,10 +24,13 @@ public:
     CaseWorkers& operator=(const CaseWorkers&) = delete;
 
     // Calls work(i) for every i below count, once each, and returns when all
-    // are done. An exception thrown by a piece is thrown again here once
-    // every thread has stopped working on it; the pieces not yet taken are
+    // are done. The calling thread first calls `alongside` (when given),
+    // while the helpers start on the pieces, then takes pieces too. An
+    // exception thrown by a piece or by `alongside` is thrown again here
+    // once every thread has stopped working; the pieces not yet taken are
     // then skipped. One call at a time.
-    void forEachIndex(std::size_t count, const std::function<void(std::size_t)>& work);
+    void forEachIndex(std::size_t count, const std::function<void(std::size_t)>& work,
+                      const std::function<void()>& alongside = {});
 
 private:
     struct Job;

@@ -2,6 +2,8 @@
 
 #include "settlement/linear_interpolation.h"
 
+#include <algorithm>
+
 namespace qarvo::settlement {
 
 namespace {
@@ -67,7 +69,18 @@ void DesignChartTable::recordShaft(int diameterNumber, double diameter_in, int l
 
 void DesignChartTable::setLoad(std::size_t settlement, int diameterNumber, int lengthNumber,
                                double load_lb) {
-    loads_lb_[{settlement, diameterNumber, lengthNumber}] = load_lb;
+    if (diameterNumber < 1 || lengthNumber < 1)
+        return;
+    const auto d = static_cast<std::size_t>(diameterNumber - 1);
+    const auto l = static_cast<std::size_t>(lengthNumber - 1);
+    if (loads_lb_.size() <= d)
+        loads_lb_.resize(d + 1);
+    if (loads_lb_[d].size() <= l)
+        loads_lb_[d].resize(l + 1);
+    std::vector<double>& loads = loads_lb_[d][l];
+    if (loads.size() <= settlement)
+        loads.resize(std::max(settlement + 1, settlements_.size()), 0.0);
+    loads[settlement] = load_lb;
 }
 
 double DesignChartTable::diameter_in(int diameterNumber) const {
@@ -80,8 +93,13 @@ double DesignChartTable::length_in(int lengthNumber) const {
 
 double DesignChartTable::load_lb(std::size_t settlement, int diameterNumber,
                                  int lengthNumber) const {
-    const auto found = loads_lb_.find({settlement, diameterNumber, lengthNumber});
-    return found == loads_lb_.end() ? 0.0 : found->second;
+    if (diameterNumber < 1 || lengthNumber < 1)
+        return 0.0;
+    const auto d = static_cast<std::size_t>(diameterNumber - 1);
+    const auto l = static_cast<std::size_t>(lengthNumber - 1);
+    if (d >= loads_lb_.size() || l >= loads_lb_[d].size() || settlement >= loads_lb_[d][l].size())
+        return 0.0;
+    return loads_lb_[d][l][settlement];
 }
 
 } // namespace qarvo::settlement

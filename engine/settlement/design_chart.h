@@ -11,8 +11,6 @@
 #include "settlement/settlement_output.h"
 
 #include <cstddef>
-#include <map>
-#include <tuple>
 #include <vector>
 
 namespace qarvo::settlement {
@@ -58,7 +56,9 @@ private:
     std::vector<double> settlements_;
     std::vector<double> diameters_in_;
     std::vector<double> lengths_in_;
-    std::map<std::tuple<std::size_t, int, int>, double> loads_lb_;
+    // [diameter number - 1][length number - 1][settlement]: the report and
+    // the plot data file read every load of a run of thousands of cases.
+    std::vector<std::vector<std::vector<double>>> loads_lb_;
 };
 
 } // namespace qarvo::settlement

@@ -1,18 +1,14 @@
 #include "analysis/parallel_cases.h"
-#include "analysis/produced_ahead.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
-#include <utility>
 #include <vector>
 
 using qarvo::analysis::CaseWorkers;
-using qarvo::analysis::ProducedAhead;
 using qarvo::analysis::threadCount;
 
 TEST(CaseWorkers, EveryIndexIsWorkedOnceWhateverTheThreadsJobAfterJob) {
@@ -21,9 +17,18 @@ TEST(CaseWorkers, EveryIndexIsWorkedOnceWhateverTheThreadsJobAfterJob) {
         for (int job = 0; job < 50; ++job)
             for (const std::size_t count : {0u, 1u, 3u, 32u}) {
                 std::vector<std::atomic<int>> visits(count);
-                workers.forEachIndex(count, [&](std::size_t i) { ++visits[i]; });
+                int alongside = 0;
+                std::thread::id alongsideOn;
+                workers.forEachIndex(
+                    count, [&](std::size_t i) { ++visits[i]; },
+                    [&] {
+                        ++alongside;
+                        alongsideOn = std::this_thread::get_id();
+                    });
                 for (std::size_t i = 0; i < count; ++i)
                     ASSERT_EQ(visits[i], 1) << "index " << i << " of " << count << " on " << threads << " threads";
+                ASSERT_EQ(alongside, 1);
+                ASSERT_EQ(alongsideOn, std::this_thread::get_id()) << "the calling thread works alongside";
             }
     }
 }
@@ -42,6 +47,19 @@ TEST(CaseWorkers, AFailingPieceIsThrownToTheCallerAfterEveryThreadStopped) {
         EXPECT_THROW(workers.forEachIndex(20, work), std::runtime_error) << threads << " threads";
         // Only the failed piece is left counted: no thread still runs.
         EXPECT_EQ(running, 1);
+        // The work alongside fails: the pieces stop, and its failure is thrown.
+        running = 0;
+        std::atomic<int> taken{0};
+        const auto count = [&](std::size_t) {
+            ++running;
+            ++taken;
+            std::this_thread::yield();
+            --running;
+        };
+        const auto failAlongside = [] { throw std::logic_error("alongside"); };
+        EXPECT_THROW(workers.forEachIndex(100000, count, failAlongside), std::logic_error) << threads << " threads";
+        EXPECT_EQ(running, 0);
+        EXPECT_LT(taken, 100000) << threads << " threads";
         // The workers go on with the next job.
         std::atomic<int> done{0};
         workers.forEachIndex(20, [&](std::size_t) { ++done; });
@@ -70,69 +88,4 @@ TEST(ThreadCount, AskedForFirstThenTheEnvironmentThenTheCoresWithinTheLimit) {
             << "QARVO_THREADS=" << (c.environment ? c.environment : "(unset)") << ", asked for " << c.requested;
     }
     unsetenv("QARVO_THREADS");
-}
-
-TEST(ProducedAhead, ItemsComeInOrderThenTheFailureThenNothing) {
-    int made = 0;
-    ProducedAhead<int> items(2, [&]() -> std::optional<int> {
-        if (made == 5)
-            throw std::runtime_error("sixth item");
-        return made++;
-    });
-    for (int expected = 0; expected < 5; ++expected) {
-        const std::optional<int> item = items.take();
-        ASSERT_TRUE(item);
-        EXPECT_EQ(*item, expected);
-    }
-    EXPECT_THROW(items.take(), std::runtime_error);
-}
-
-TEST(ProducedAhead, MakesNoMoreThanAskedAheadAndStopsWhenLeft) {
-    std::atomic<int> made{0};
-    {
-        ProducedAhead<int> items(2, [&]() -> std::optional<int> { return made++; });
-        EXPECT_EQ(*items.take(), 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        // The one taken, two waiting and at most the one in hand.
-        EXPECT_LE(made, 4);
-    }
-    const int atDestruction = made;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_EQ(made, atDestruction);
-    ProducedAhead<int> none(2, []() -> std::optional<int> { return std::nullopt; });
-    EXPECT_FALSE(none.take());
-    EXPECT_FALSE(none.take());
-}
-
-TEST(ProducedAhead, ItemsGivenBackAreDestroyedOnTheMakingThread) {
-    // An item that tells on which thread it was destroyed, unless moved from.
-    struct Tell {
-        std::thread::id* destroyedOn;
-        explicit Tell(std::thread::id* where) : destroyedOn(where) {}
-        Tell(Tell&& other) noexcept : destroyedOn(std::exchange(other.destroyedOn, nullptr)) {}
-        Tell& operator=(Tell&&) = delete;
-        ~Tell() {
-            if (destroyedOn)
-                *destroyedOn = std::this_thread::get_id();
-        }
-    };
-    std::thread::id madeOn, destroyedOn;
-    int made = 0;
-    {
-        ProducedAhead<Tell> items(1, [&]() -> std::optional<Tell> {
-            madeOn = std::this_thread::get_id();
-            if (made == 2)
-                return std::nullopt;
-            // Only the first item tells.
-            return Tell(made++ == 0 ? &destroyedOn : nullptr);
-        });
-        std::optional<Tell> first = items.take();
-        ASSERT_TRUE(first);
-        items.giveBack(std::move(*first));
-        first.reset();
-        while (items.take()) {
-        }
-    }
-    EXPECT_NE(destroyedOn, std::this_thread::get_id());
-    EXPECT_EQ(destroyedOn, madeOn);
 }
