@@ -6,6 +6,7 @@
 
 #include "units.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -84,6 +85,8 @@ public:
     // project first. The old file is replaced only when the new one was
     // written completely. Throws EProjectFileError.
     void Save();
+    // The text Save writes, after the same normalisation.
+    QByteArray DataText();
     // Read a current-format file, or one of the two older layouts (IsNewVer
     // selects the newer), into this project. On an error the project keeps
     // what was read, the tables are padded to their minimum rows, and

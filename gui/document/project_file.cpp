@@ -316,6 +316,14 @@ void padToMinimum(TGridTable& table) {
 } // namespace
 
 void TProgramData::Save() {
+    const QByteArray text = DataText();
+    // The old file stays untouched until the new one is written completely.
+    if (const auto failure = WriteWholeFile(FileName, text))
+        throw EProjectFileError(failure->toStdString());
+    fTables.ResetChanged();
+}
+
+QByteArray TProgramData::DataText() {
     METHOD = PD > 0.0 ? 2 : 1;
     if (METHOD == 1) {
         PD = 0.0;
@@ -364,11 +372,7 @@ void TProgramData::Save() {
         for (int row = 0; row < depths.RowCount(); ++row)
             w.record({number(depths.GetFloatValue(0, row))}, false);
     }
-
-    // The old file stays untouched until the new one is written completely.
-    if (const auto failure = WriteWholeFile(FileName, w.text()))
-        throw EProjectFileError(failure->toStdString());
-    fTables.ResetChanged();
+    return w.text();
 }
 
 void TProgramData::ReadVersion8(const QString& fileName) {
