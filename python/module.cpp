@@ -9,6 +9,12 @@
 #include "results_conversion.h"
 
 #include "api/analysis.h"
+#include "run_sequence.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <dlfcn.h>
 
 #include <optional>
 #include <string>
@@ -78,6 +84,53 @@ ResultsObject analyse(const ProjectHandle& project, bool settlement, std::option
         out.warnings.insert(0, d);
     }
     return out;
+}
+
+// What `qarvo run` reports of a run with files.
+struct RunObject {
+    int code = 0;
+    std::string meaning;
+    std::string firstError;
+    bool resultsReplaced = false;
+    std::string report, notes, plot;
+};
+
+// The engine library for runs with files: beside the programs of the build
+// tree (python/ -> bin/), or where an installed build keeps it
+// (lib/python3/dist-packages/ -> lib/qarvo/).
+QString engineFolder() {
+    Dl_info info{};
+    dladdr(reinterpret_cast<void*>(&engineFolder), &info);
+    const QDir module = QFileInfo(QString::fromLocal8Bit(info.dli_fname ? info.dli_fname : "")).absoluteDir();
+    for (const char* relative : {"../bin", "../../qarvo"}) {
+        const QString folder = QDir::cleanPath(module.absoluteFilePath(QLatin1String(relative)));
+        if (QFileInfo::exists(QDir(folder).filePath(TRunSequence::engineFileName())))
+            return folder;
+    }
+    return QDir::cleanPath(module.absoluteFilePath(QStringLiteral("../bin")));
+}
+
+RunObject runWithFiles(const std::string& path) {
+    const QFileInfo project(QString::fromStdString(path));
+    if (!project.isFile()) {
+        PyErr_SetString(PyExc_FileNotFoundError, (path + ": no such project file").c_str());
+        throw py::error_already_set();
+    }
+    TRunOutcome outcome;
+    {
+        py::gil_scoped_release unlocked;
+        TRunSequence sequence(engineFolder(), QStringLiteral(QARVO_VERSION_TEXT));
+        outcome = sequence.run(project.absoluteFilePath());
+    }
+    if (outcome.status != TRunOutcome::Status::Completed)
+        throw std::runtime_error(path + ": " + outcome.message.toStdString());
+    return {outcome.resultCode,
+            TRunSequence::describeResult(outcome.resultCode).toStdString(),
+            outcome.firstError.toStdString(),
+            outcome.resultsReplaced,
+            outcome.files.report.toStdString(),
+            outcome.files.notes.toStdString(),
+            outcome.files.plot.toStdString()};
 }
 
 // A property of the project's scalar data, in the project's units.
@@ -219,6 +272,15 @@ void bindResults(py::module_& m) {
         .def_readonly("cases", &ResultsObject::cases)
         .def("to_records", &ResultsObject::records,
              "one dict per case and depth, for pandas.DataFrame(results.to_records())");
+    py::class_<RunObject>(m, "RunOutcome", "A run with files, as `qarvo run` reports it.")
+        .def_readonly("code", &RunObject::code, "the engine's result code, 0 when the run finished normally")
+        .def_readonly("meaning", &RunObject::meaning)
+        .def_readonly("first_error", &RunObject::firstError, "the first error of the run notes, empty when none")
+        .def_readonly("results_replaced", &RunObject::resultsReplaced,
+                      "whether the run's results now lie beside the project (else the previous ones are kept)")
+        .def_readonly("report", &RunObject::report)
+        .def_readonly("notes", &RunObject::notes)
+        .def_readonly("plot", &RunObject::plot);
 }
 
 } // namespace
@@ -247,4 +309,7 @@ PYBIND11_MODULE(qarvo, m) {
     m.def("analyse", &analyse, py::arg("project"), py::arg("settlement") = true, py::arg("threads") = py::none(),
           "analyses the project in-process: every case's capacity and, with settlement, its "
           "load-settlement passes; threads: None for QARVO_THREADS or the machine's cores");
+    m.def("run", &runWithFiles, py::arg("path"),
+          "runs the analysis with files, as `qarvo run` does: the report, run notes, plot data and "
+          "listings replace the previous ones beside the project");
 }

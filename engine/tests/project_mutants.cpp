@@ -140,9 +140,11 @@ void addLineMutants(const ProjectText& seed, const std::vector<WordAt>& words, P
 
 std::vector<ProjectText> seedProjects() {
     std::vector<fs::path> files;
-    for (const fs::path& folder : {fs::path(QARVO_EXAMPLES_DIR), fs::path(QARVO_FIXTURES_DIR), fs::path(QARVO_DATA_FILE_CORPUS_DIR)})
+    const fs::path examples(QARVO_EXAMPLES_DIR);
+    for (const fs::path& folder : {examples, fs::path(QARVO_FIXTURES_DIR), fs::path(QARVO_DATA_FILE_CORPUS_DIR)})
         for (const fs::directory_entry& e : fs::directory_iterator(folder))
-            if (e.is_regular_file())
+            // The examples folder also holds scripts: its projects alone are seeds.
+            if (e.is_regular_file() && (folder != examples || e.path().extension() == ".kv8d"))
                 files.push_back(e.path());
     std::sort(files.begin(), files.end());
     std::vector<ProjectText> seeds;

@@ -2,7 +2,8 @@
 # The Debian package: builds it with CPack into a folder of its own, lists
 # its files, reads its control fields and lets lintian judge it (errors
 # fail; warnings are printed).
-# Usage: debian_package_test.sh BUILD_DIR
+# With a second argument, the package must hold the Python module.
+# Usage: debian_package_test.sh BUILD_DIR [python]
 set -eu
 build=$1
 work=$(mktemp -d)
@@ -26,6 +27,9 @@ for f in ./usr/bin/qarvo ./usr/bin/qarvo2017 ./usr/lib/qarvo/libQarvo2017_DLL.so
     grep -q "^$f" "$work/contents.txt" || fail "the package does not hold $f"
 done
 grep -qx './usr/share/doc/qarvo/Qarvo 2017 Users Manual.pdf' "$work/contents.txt" || fail "no User's Manual"
+if [ -n "${2:-}" ]; then
+    grep -q '^\./usr/lib/python3/dist-packages/qarvo\.cpython-.*\.so$' "$work/contents.txt" || fail "no Python module"
+fi
 grep -qx './usr/share/doc/qarvo/Qarvo Technical Manual.pdf' "$work/contents.txt" || fail "no Technical Manual"
 dpkg-deb --contents "$deb" | grep '/usr/lib/qarvo/libQarvo2017_DLL.so' | grep -q '^-rw-r--r--' ||
     fail "the engine library is not mode 644"

@@ -4,9 +4,11 @@
 # there with an empty environment (no LD_LIBRARY_PATH, no build tree): the
 # runner on a copy of an example, and the desktop program's Run command under
 # a virtual X server.
-# Usage: installed_program_test.sh BUILD_DIR EXAMPLE.kv8d XVFB_RUN
+# With PYTHON (the interpreter the module was built for), also imports the
+# installed Python module from there, analyses and runs the example.
+# Usage: installed_program_test.sh BUILD_DIR EXAMPLE.kv8d XVFB_RUN [PYTHON]
 set -eu
-build=$1 example=$2 xvfb_run=$3
+build=$1 example=$2 xvfb_run=$3 python=${4:-}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -57,6 +59,21 @@ env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 cat "$work/gui.txt"
 grep -q '^Information: Computations are completed\.$' "$work/gui.txt" || fail "no completion message"
 grep -q 'QARVO, Version 2017.8.8' "$name.kv8o" || fail "no report from the desktop program"
+
+# The Python module, from the installed tree, in an empty environment.
+if [ -n "$python" ]; then
+    rm -f "$name.kv8o"
+    env -i PATH=/usr/bin:/bin HOME="$work/home" PYTHONPATH="$root/lib/python3/dist-packages" "$python" -c "
+import qarvo
+assert qarvo.__file__.startswith('$root/'), qarvo.__file__
+results = qarvo.analyse(qarvo.read_project('$name.kv8d'))
+assert results.code == 0 and results.cases, results.meaning
+outcome = qarvo.run('$name.kv8d')
+assert outcome.code == 0 and outcome.results_replaced, outcome.meaning
+print('installed module', qarvo.__version__, 'QU', round(float(results.cases[0].capacity['QU'][-1]), 2))
+" || fail "the installed Python module"
+    [ -s "$name.kv8o" ] || fail "no report from the installed Python module's run"
+fi
 
 # --help and --version need no display.
 env -i PATH=/usr/bin:/bin "$root/bin/qarvo2017" --help | grep -q '^Usage: qarvo2017' || fail "qarvo2017 --help"

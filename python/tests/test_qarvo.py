@@ -191,3 +191,21 @@ def test_the_parametric_study_example_runs(tmp_path):
                           env={**os.environ, "MPLBACKEND": "Agg", "PYTHONPATH": os.path.dirname(qarvo.__file__)})
     assert done.returncode == 0, done.stderr
     assert len(done.stdout.splitlines()) >= 11
+
+
+def test_run_writes_what_the_runner_writes(tmp_path):
+    ours, theirs = tmp_path / "module", tmp_path / "runner"
+    ours.mkdir()
+    theirs.mkdir()
+    example = EXAMPLES / "sand-over-clay.kv8d"
+    shutil.copy(example, ours / example.name)
+    outcome = qarvo.run(str(ours / example.name))
+    assert (outcome.code, outcome.first_error, outcome.results_replaced) == (0, "", True)
+    assert outcome.report == str(ours / "sand-over-clay.kv8o")
+    runner_lines = report_of(example, theirs)
+    # The reports differ in their time of day and their folder alone.
+    varying = re.compile(r"\d{1,2}:\d\d:\d\d|Path to file locations")
+    module_lines = pathlib.Path(outcome.report).read_text(encoding="latin-1").splitlines()
+    assert [l for l in module_lines if not varying.search(l)] == [l for l in runner_lines if not varying.search(l)]
+    with pytest.raises(FileNotFoundError):
+        qarvo.run(str(ours / "missing.kv8d"))
