@@ -215,7 +215,8 @@ tons) or SI (m, kN/m2, kN/m3, kN). Switching `units` converts every value.)");
 void bindLayer(py::module_& m) {
     py::class_<LayerHandle>(m, "Layer", R"(One soil layer of a project, from the bottom of the layer above
 (0 for the first) down to `bottom`. Its parameters, each a (top, bottom)
-pair, depend on its type; `parameters` lists them.)")
+pair, depend on its type; `parameters` lists them, and
+qarvo.LAYER_PARAMETERS[type] gives their units (English, SI).)")
         .def_property_readonly("index", &LayerHandle::index)
         .def_property("type", &LayerHandle::typeName, &LayerHandle::setType,
                       "soil type name (qarvo.SOIL_TYPES); setting it gives the layer that type's parameters")
@@ -294,10 +295,19 @@ PYBIND11_MODULE(qarvo, m) {
                  "__doc__"_a = "A project file that cannot be read: .path, .line and .item (1-based; 0 "
                                "when the reader could not place it) and .message."));
     m.attr("ProjectError") = projectErrorType();
+    // The soil type names, by code 1..9.
     py::list types;
     for (const std::string& name : qarvo::python::soilTypeNames())
         types.append(name);
     m.attr("SOIL_TYPES") = types;
+    py::dict parameters;
+    for (std::size_t code = 1; code <= qarvo::python::soilTypeNames().size(); ++code) {
+        py::dict ofType;
+        for (const qarvo::python::LayerParameter& p : qarvo::python::layerParameters(static_cast<int>(code)))
+            ofType[p.name] = py::make_tuple(p.englishUnit, p.siUnit);
+        parameters[py::str(qarvo::python::soilTypeNames()[code - 1])] = ofType;
+    }
+    m.attr("LAYER_PARAMETERS") = parameters;
 
     bindLayer(m);
     bindProject(m);

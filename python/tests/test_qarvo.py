@@ -139,6 +139,7 @@ def test_edits_copies_and_units():
     assert copy.layers[0].bottom == pytest.approx(20.0 * 0.3048, rel=1e-3)
     added = copy.add_layer("weak rock", 40.0)
     assert added.type_code == 6 and "core_modulus" in added.parameters
+    assert qarvo.LAYER_PARAMETERS["weak rock"]["core_modulus"] == ("lb/in2", "kN/m2")
     copy.remove_layer(added.index)
     assert len(copy.layers) == 2
 
