@@ -21,7 +21,10 @@ std::optional<TCommandLine> ReadCommandLine(const QStringList& arguments,
             line.values[argument] << arguments.at(++i);
         } else if (flags.contains(argument)) {
             line.flags << argument;
-        } else if (argument.startsWith(QLatin1Char('-')) || !line.project.isEmpty()) {
+        } else if (argument.startsWith(QLatin1Char('-'))) {
+            error = QStringLiteral("unknown option %1").arg(argument);
+            return std::nullopt;
+        } else if (!line.project.isEmpty()) {
             error = QStringLiteral("unexpected argument '%1'").arg(argument);
             return std::nullopt;
         } else {

@@ -35,6 +35,12 @@ std::optional<TExportRequest> parseArguments(const QStringList& arguments, QStri
         error = QStringLiteral("name the workbook to write with -o");
         return std::nullopt;
     }
+    if (!request.workbook.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)) {
+        error = QStringLiteral("%1 is not an .xlsx workbook: the graphs are written as a spreadsheet "
+                               "workbook, name one ending in .xlsx")
+                    .arg(request.workbook);
+        return std::nullopt;
+    }
     return request;
 }
 

@@ -177,7 +177,7 @@ int main(int argc, char* argv[]) {
         err << "qarvo: '" << name << "' is not a command (qarvo --help lists them)\n";
         return 2;
     }
-    if (args.contains(QLatin1String("--help"))) {
+    if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
         out << command->usage;
         return 0;
     }

@@ -13,6 +13,15 @@ namespace {
 // The reader of an older project file: "2012" (the default) or "6.0".
 int olderLayoutFilter(const QString& from) { return from == QLatin1String("6.0") ? 3 : 2; }
 
+// The other older layout than `from`, when the file reads whole in it.
+QString otherLayoutThatReads(const QString& file, const QString& from) {
+    const QString other = from == QLatin1String("6.0") ? QStringLiteral("2012") : QStringLiteral("6.0");
+    TProjectTables tables;
+    QString error;
+    TProgramData::CreateFromFile(tables, file, olderLayoutFilter(other), error);
+    return error.isEmpty() ? other : QString();
+}
+
 bool takeFlag(QStringList& arguments, const QString& name) {
     return arguments.removeAll(name) > 0;
 }
@@ -90,7 +99,12 @@ int convertCommand(const QStringList& given) {
     QString error;
     auto project = TProgramData::CreateFromFile(tables, input, olderLayoutFilter(from), error);
     if (!error.isEmpty()) {
-        err << input << ": " << QString(error).replace(QLatin1Char('\n'), QLatin1String(": ")) << "\n";
+        const QString message = QString(error).replace(QLatin1Char('\n'), QLatin1String(": "));
+        err << input << ": " << message;
+        if (const QString other = otherLayoutThatReads(input, from); !other.isEmpty())
+            err << (message.endsWith(QLatin1Char('.')) ? " " : ". ") << "It reads as a " << other
+                << " project file: give --from " << other;
+        err << "\n";
         return 1;
     }
     project->FileName = output;

@@ -36,6 +36,11 @@ int runCommand(const QStringList& arguments) {
         err << "qarvo run: name at least one project file (qarvo help run)\n";
         return 2;
     }
+    for (const QString& argument : arguments)
+        if (argument.startsWith(QLatin1Char('-'))) {
+            err << "qarvo run: unknown option " << argument << " (qarvo help run)\n";
+            return 2;
+        }
     // A file-size limit then makes a write fail, which the engine reports,
     // instead of killing the runner halfway through a run.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -45,6 +50,11 @@ int runCommand(const QStringList& arguments) {
     for (const QString& argument : arguments) {
         // Every project is named relative to the folder the runner started in.
         const QFileInfo project(QDir(startFolder), argument);
+        if (project.isDir()) {
+            err << argument << ": is a folder, not a project file\n";
+            allNormal = false;
+            continue;
+        }
         if (!project.isFile()) {
             err << argument << ": no such project file\n";
             allNormal = false;

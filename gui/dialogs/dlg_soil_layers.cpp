@@ -69,7 +69,7 @@ QString layerText(int layer) {
 TDlgSoilLayers::TDlgSoilLayers(TProgramData& project, TProjectTables& tables,
                                TDataChangedCallback setDataChanged, QWidget* parent)
     : TDataDialog(project, std::move(setDataChanged), parent), fTables(tables), D(tables.D()) {
-    setWindowTitle("Soill Layers");
+    setWindowTitle("Soil Layers");
     createLayout();
     FormActivate();
 }

@@ -1,4 +1,4 @@
-// TDlgSoilLayers: the soil layer dialog, "Soill Layers". It edits the layer
+// TDlgSoilLayers: the soil layer dialog, "Soil Layers". It edits the layer
 // table of the project, one row per layer from the ground surface down:
 // the soil type, the depth of the layer's bottom, the optional limits of
 // unit side friction and unit end bearing and, in LRFD projects, the two

@@ -38,7 +38,7 @@ const ShaftEntry kShaftEntries[] = {
      "Usual value for belled shafts is 45 degrees", "(Enter 0 for straight shaft)"},
     {"Length of &Upper Exclusion Zone without Skin Friction, Lue", "L2", &TProgramData::TOPLENG, kNoBound,
      "", ""},
-    {"Lenght of Bottom Portion of Shaft without Skin Friction, Lle", "L2", &TProgramData::BS, 100,
+    {"Length of Bottom Portion of Shaft without Skin Friction, Lle", "L2", &TProgramData::BS, 100,
      "From top of bell for belled shafts or from base for straight shafts", ""},
     {"&Modulus of Elasticity of Drilled Shaft ", "F/L²", &TProgramData::EPILE, 300000000, "", ""},
 };

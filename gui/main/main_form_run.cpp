@@ -48,7 +48,7 @@ void TMainForm::RunAnalysisClick() {
     } catch (const std::exception&) {
         // The file on disk is not the project on the screen: no run.
         showMessage(this, TMessageKind::Error, QStringLiteral("Error"),
-                    QStringLiteral("An error occured during saving"));
+                    QStringLiteral("An error occurred during saving"));
         return;
     }
     if (!filesaved || fProject->IsUnnamed() || !CheckData())

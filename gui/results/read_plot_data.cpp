@@ -11,7 +11,7 @@ bool ReadPlotData(TPlotModels& plots, const QString& PlotFile, bool ReportErrors
     } catch (const EInputError&) {
         if (ReportErrors)
             showMessage(messageParent, TMessageKind::Information, QStringLiteral("Information"),
-                        QStringLiteral("An error occured in running the main program."));
+                        QStringLiteral("An error occurred in running the main program."));
         return false;
     }
 }

@@ -11,7 +11,7 @@ class TProgramData;
 // Reads `PlotFile` into `plots` (TPlotDataReader) and answers whether the
 // whole file was read; plots.showtzcurves and plots.showloadcurves tell
 // which curve sections it held. A file that cannot be read is reported,
-// when `ReportErrors`, with "An error occured in running the main
+// when `ReportErrors`, with "An error occurred in running the main
 // program."; the graphs keep what was read before the error.
 bool ReadPlotData(TPlotModels& plots, const QString& PlotFile, bool ReportErrors,
                   TProgramData& project, QWidget* messageParent = nullptr);

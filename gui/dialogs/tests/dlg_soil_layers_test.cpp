@@ -59,7 +59,7 @@ protected:
 
 TEST_F(SoilLayers, ANewProjectShowsOneSandLayerAtDepthZero) {
     ASSERT_EQ(grid().rowCount(), 1);
-    EXPECT_EQ(dialog().windowTitle(), "Soill Layers");
+    EXPECT_EQ(dialog().windowTitle(), "Soil Layers");
     EXPECT_EQ(typeList(0)->currentText(), "sand (FHWA Spec.)");
     EXPECT_EQ(static_cast<QPushButton*>(grid().cellWidget(0, 0))->text(), "Edit Layer 1");
     EXPECT_EQ(entry(0, kDepth)->text(), "0");

@@ -146,7 +146,7 @@ TEST_F(RunCommandTest, AProjectThatCannotBeSavedIsNotRun) {
     TMainForm& form = ShowForm({project});
     form.Project().FileName = InFolder("no-such-folder/pier.kv8d");
     form.RunAnalysisClick();
-    EXPECT_EQ(MessageTexts(), QStringList{"An error occured during saving"});
+    EXPECT_EQ(MessageTexts(), QStringList{"An error occurred during saving"});
     EXPECT_FALSE(QFile::exists(InFolder("pier.kv8o")));
 }
 

@@ -90,7 +90,7 @@ TEST_F(PlotWindow, ReportsAPlotDataFileThatCannotBeRead) {
     file.close();
     EXPECT_FALSE(read(file.fileName()));
     ASSERT_EQ(seam.messages().size(), 1);
-    EXPECT_EQ(seam.messages().front().text, "An error occured in running the main program.");
+    EXPECT_EQ(seam.messages().front().text, "An error occurred in running the main program.");
     EXPECT_FALSE(read(file.fileName(), false));
     EXPECT_EQ(seam.messages().size(), 1);
     EXPECT_FALSE(read(dir.filePath("missing.kv8p"), false));
