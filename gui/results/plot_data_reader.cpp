@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -413,13 +414,35 @@ void TPlotDataReader::readLoadDistribution() {
     if (fReader.Eof())
         return;
     TGraphPlot& load = plot(P::pltLoad);
-    for (int i = 0; i < load.LineCount(); ++i)
+    for (int i = 0; i < load.LineCount(); ++i) {
         for (int j = 0; j < load.Count(); ++j) {
             load.Data(i, j).y = fReader.ReadFloat();
             load.Data(i, j).x = fReader.ReadFloat();
             fReader.ReadFloat();
         }
+        load.Lines(i).fValueS = topLoadName(load.Lines(i));
+    }
     fPlots.showloadcurves = true;
+}
+
+// A load distribution is named by the load at its shallowest point, the top
+// segment's, to the three significant digits the plot data file holds:
+// "Q = 85.9 t", "Q = 0.0342 t", "Q = 1205 kN".
+QString TPlotDataReader::topLoadName(const TLine& line) const {
+    const std::vector<TFloatPoint>& points = line.Points();
+    if (points.empty())
+        return {};
+    const auto top = std::min_element(points.begin(), points.end(),
+                                      [](const TFloatPoint& a, const TFloatPoint& b) { return a.y < b.y; });
+    const double load = top->x;
+    constexpr int kMostDecimals = 6;
+    const int decimals = load == 0.0 || !std::isfinite(load)
+                             ? 0
+                             : std::clamp(2 - static_cast<int>(std::floor(std::log10(std::fabs(load)))), 0,
+                                          kMostDecimals);
+    return QStringLiteral("Q = %1 %2")
+        .arg(load, 0, 'f', decimals)
+        .arg(fProject.fUnits == 2 ? QStringLiteral("kN") : QStringLiteral("t"));
 }
 
 // Sections that the engine appends start on a line of their own.

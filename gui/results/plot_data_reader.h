@@ -54,6 +54,7 @@ private:
     bool elevations() const;
     double depthValue(double depth) const;
     QString lengthUnit() const;
+    QString topLoadName(const TLine& line) const;
 
     void checkPointCount(long long curves, long long points, qint64 bytesPerPoint) const;
 

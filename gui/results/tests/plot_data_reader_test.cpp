@@ -118,7 +118,9 @@ TEST_F(EngineRun, FillsTheCombinedGraphsLayerBandAndCurveSections) {
     const TGraphPlot& load = plots[P::pltLoad];
     EXPECT_EQ(load.LineCount(), 15);
     ASSERT_EQ(load.Count(), 50);
-    EXPECT_EQ(load.Lines(14).LineName(), "Curve #15");
+    // Each curve is named by its load at the top, to three significant digits.
+    EXPECT_EQ(load.Lines(0).LineName(), "Q = 0.0342 t");
+    EXPECT_EQ(load.Lines(14).LineName(), "Q = 271 t");
     EXPECT_DOUBLE_EQ(load.Data(0, 0).y, 49.5);
     EXPECT_DOUBLE_EQ(load.Data(0, 0).x, 0.00189);
     EXPECT_DOUBLE_EQ(load.Data(14, 49).y, 0.5);
