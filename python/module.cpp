@@ -28,9 +28,11 @@ using qarvo::python::ResultsObject;
 
 namespace {
 
-// qarvo.ProjectError, made when the module is imported.
-py::object& projectErrorType() {
-    static py::object type;
+// qarvo.ProjectError, made when the module is imported and kept for the
+// life of the process (a handle: nothing is released after the interpreter
+// has ended).
+py::handle& projectErrorType() {
+    static py::handle type;
     return type;
 }
 
@@ -73,17 +75,7 @@ ResultsObject analyse(const ProjectHandle& project, bool settlement, std::option
     if (!read.project)
         raiseProjectError(project.data().FileName.toStdString(),
                           {read.error->message, read.error->line, read.error->item});
-    ResultsObject out = qarvo::python::resultsObject(results, *read.project);
-    for (const qarvo::output::RunMessage& m : read.warnings) {
-        py::dict d;
-        d["kind"] = "warning";
-        d["case"] = py::none();
-        d["layer"] = m.layer == 0 ? py::object(py::none()) : py::object(py::int_(m.layer));
-        d["depth"] = py::none();
-        d["text"] = m.text.empty() ? qarvo::output::plainText(m.lines) : m.text;
-        out.warnings.insert(0, d);
-    }
-    return out;
+    return qarvo::python::resultsObject(results, *read.project, read.warnings);
 }
 
 // What `qarvo run` reports of a run with files.
@@ -293,7 +285,8 @@ PYBIND11_MODULE(qarvo, m) {
         "ProjectError", py::make_tuple(py::reinterpret_borrow<py::object>(PyExc_ValueError)),
         py::dict("__module__"_a = "qarvo",
                  "__doc__"_a = "A project file that cannot be read: .path, .line and .item (1-based; 0 "
-                               "when the reader could not place it) and .message."));
+                               "when the reader could not place it) and .message."))
+                             .release();
     m.attr("ProjectError") = projectErrorType();
     // The soil type names, by code 1..9.
     py::list types;

@@ -136,10 +136,13 @@ const char* resultMeaning(output::ResultCode code) {
     return i < meanings.size() ? meanings[i].c_str() : "unknown result";
 }
 
-ResultsObject resultsObject(const api::RunResults& results, const api::Project& project) {
+ResultsObject resultsObject(const api::RunResults& results, const api::Project& project,
+                            const std::vector<output::RunMessage>& readWarnings) {
     ResultsObject d;
     d.code = static_cast<int>(results.code);
     d.meaning = resultMeaning(results.code);
+    for (const output::RunMessage& m : readWarnings)
+        d.warnings.append(messageObject(m, project, 0));
     for (const output::RunMessage& m : results.messages)
         d.warnings.append(messageObject(m, project, 0));
     for (const api::CaseAnalysis& c : results.cases) {

@@ -38,6 +38,9 @@ struct ResultsObject {
 // The meaning of a result code, as `qarvo run` prints it.
 const char* resultMeaning(output::ResultCode code);
 
-ResultsObject resultsObject(const api::RunResults& results, const api::Project& project);
+// `readWarnings`: what the reading of the project replaced or estimated,
+// which come first.
+ResultsObject resultsObject(const api::RunResults& results, const api::Project& project,
+                            const std::vector<output::RunMessage>& readWarnings);
 
 } // namespace qarvo::python

@@ -210,3 +210,24 @@ def test_run_writes_what_the_runner_writes(tmp_path):
     assert [l for l in module_lines if not varying.search(l)] == [l for l in runner_lines if not varying.search(l)]
     with pytest.raises(FileNotFoundError):
         qarvo.run(str(ours / "missing.kv8d"))
+
+
+def test_a_save_that_fails_says_why_and_keeps_the_project(tmp_path):
+    project = qarvo.read_project(str(EXAMPLES / "sand-over-clay.kv8d"))
+    with pytest.raises(RuntimeError, match="cannot be saved"):
+        project.save(str(tmp_path / "no such folder" / "x.kv8d"))
+    project.save(str(tmp_path / "x.kv8d"))
+    assert (tmp_path / "x.kv8d").read_bytes() == (EXAMPLES / "sand-over-clay.kv8d").read_bytes()
+
+
+def test_the_readers_warnings_come_first_in_their_order():
+    # Factors of safety that are not positive: the reader uses 1 for each and
+    # says so, side friction first, as the run notes do.
+    project = qarvo.read_project(str(EXAMPLES / "sand-over-clay.kv8d"))
+    project.fs_side = 0.0
+    project.fs_tip = 0.0
+    results = qarvo.analyse(project, settlement=False)
+    texts = [w["text"] for w in results.warnings[:2]]
+    assert texts == ["THE FACTOR OF SAFETY FOR SIDE FRICTION IS NOT POSITIVE; 1 IS USED",
+                     "THE FACTOR OF SAFETY FOR BASE IS NOT POSITIVE; 1 IS USED"]
+    assert all(w["case"] is None for w in results.warnings[:2])
