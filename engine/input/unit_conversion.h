@@ -36,4 +36,15 @@ UnitFactors internalUnitFactors(UnitSystem units);
 // strengths and the side and end-bearing limits in psf, moduli in tsf.
 LayerEnd toInternalUnits(const LayerEnd& end, const UnitFactors& factors);
 
+// Internal values back in SI units with the same factors, for the report,
+// the result files and the results handed to callers.
+constexpr double metresFromFeet(double ft) { return ft / kFeetPerMetre; }
+constexpr double kNFromTons(double tons) { return tons / kTonsPerKN; }
+constexpr double kPaFromPsf(double psf) { return psf / kPsfPerKPa; }
+constexpr double kNPerCubicMetreFromPcf(double pcf) { return pcf / kPcfPerKNPerCubicMetre; }
+constexpr double cubicMetresFromCubicYards(double cuyd) { return cuyd / units::kCubicYardsPerCubicMetre; }
+constexpr double kNPerCubicMetreFromTonsPerCubicYard(double v) {
+    return v / units::kTonsPerCubicYardPerKNPerCubicMetre;
+}
+
 } // namespace qarvo::input

@@ -7,14 +7,13 @@
 
 namespace qarvo::report {
 
+using input::cubicMetresFromCubicYards;
+using input::kNFromTons;
+using input::kNPerCubicMetreFromPcf;
+using input::kNPerCubicMetreFromTonsPerCubicYard;
+using input::kPaFromPsf;
+using input::metresFromFeet;
 using units::kCubicYardsPerCubicMetre;
 using units::kTonsPerCubicYardPerKNPerCubicMetre;
-
-constexpr double metresFromFeet(double ft) { return ft / input::kFeetPerMetre; }
-constexpr double kNFromTons(double tons) { return tons / input::kTonsPerKN; }
-constexpr double kPaFromPsf(double psf) { return psf / input::kPsfPerKPa; }
-constexpr double kNPerCubicMetreFromPcf(double pcf) { return pcf / input::kPcfPerKNPerCubicMetre; }
-constexpr double cubicMetresFromCubicYards(double cuyd) { return cuyd / kCubicYardsPerCubicMetre; }
-constexpr double kNPerCubicMetreFromTonsPerCubicYard(double v) { return v / kTonsPerCubicYardPerKNPerCubicMetre; }
 
 } // namespace qarvo::report
