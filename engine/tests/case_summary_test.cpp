@@ -80,12 +80,12 @@ TEST(CaseSummary, AnSIRockSocketReadsTheSettlementAtItsAllowableCapacity) {
     EXPECT_NEAR(c.QU, 7106.9, 0.05);
     EXPECT_NEAR(c.designCapacity, 3108.7, 0.05);
     EXPECT_EQ(c.settlementBasis, api::SettlementLoadBasis::AllowableCapacity);
-    // The rock-tip rows (2975.55, 0.00421) and (3718.60, 0.00631):
-    // 0.00421 + 133.11 x 0.00210 / 743.04 = 0.004586 m.
+    // The report's rock-tip rows (2976, 0.4206E-02) and (3719, 0.6309E-02):
+    // 0.004206 + 132.66 x 0.002103 / 743 = 0.004582 m.
     ASSERT_EQ(c.settlements.size(), 1u);
     EXPECT_EQ(c.settlements[0].curve, "rock tip");
     ASSERT_TRUE(c.settlements[0].movement);
-    EXPECT_NEAR(*c.settlements[0].movement, 0.004586, 5e-6);
+    EXPECT_NEAR(*c.settlements[0].movement, 0.004582, 3e-6);
 }
 
 TEST(CaseSummary, AnLrfdProjectReadsTheSettlementAtItsFactoredCapacity) {

@@ -4,6 +4,7 @@
 #include "main_actions.h"
 #include "main_settings.h"
 #include "project_display_name.h"
+#include "results_summary_dock.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -48,6 +49,7 @@ TMainForm::TMainForm(QString programFolder, QStringList commandLine, QWidget* pa
     connectGraphs();
     connectExport();
     connect3DView();
+    createSummaryDock();
     readSettingsAtCreation();
     setAcceptDrops(true);
     resize(kInitialWidth, kInitialHeight);
@@ -150,6 +152,11 @@ void TMainForm::SetDataChanged(bool changed) {
     FChanged = changed;
     if (!changed)
         fTables.ResetChanged();
+    if (!fSummary)
+        return;
+    fSummary->ShowProject(*fProject);
+    if (changed)
+        fSummary->MarkChanged();
 }
 
 void TMainForm::SetTitle() {

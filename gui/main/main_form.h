@@ -21,6 +21,7 @@
 
 class QMdiArea;
 class TMainActions;
+class TResultsSummaryDock;
 struct TResultsState;
 
 class TMainForm : public QMainWindow {
@@ -94,6 +95,7 @@ private:
     void connectGraphs();
     void connectExport();
     void connect3DView();
+    void createSummaryDock();
     TChildFactories childFactories();
     TChildWindow newView3D();
     void closeOwnWindows();
@@ -120,6 +122,8 @@ private:
     void DiscardChildWindows();
     bool ReadPlotData(const QString& plotFile, bool freshRun);
     void FinishRun(const QString& projectFolder);
+    void ShowSummaryOfResults();
+    void OpenCaseCapacityGraph(int index);
 
     // menus opening
     void UpdateFileMenu();
@@ -156,5 +160,6 @@ private:
     QMdiArea* fMdiArea = nullptr;
     TChildWindows* fChildren = nullptr;
     TMainActions* fActions = nullptr;
+    TResultsSummaryDock* fSummary = nullptr;
     bool fShownBefore = false;
 };

@@ -2,6 +2,7 @@
 // files), the save-changes query, the unit, design and computation method
 // switches and the result state that follows the project.
 #include "main_form.h"
+#include "results_summary_dock.h"
 
 #include "data_dialog.h"
 
@@ -245,6 +246,7 @@ void TMainForm::ClearResults() {
     ShowOutput = showtzcurves = showloadcurves = false;
     fActions->toolViewOutput->setEnabled(false);
     UpdateResultTools();
+    fSummary->ClearResults();
 }
 
 // Reads the results of the project's last run, when its plot data file
@@ -256,6 +258,7 @@ void TMainForm::LoadResults(bool freshRun) {
         ShowOutput = ReadPlotData(files.plot, freshRun);
     fActions->toolViewOutput->setEnabled(QFileInfo::exists(files.report));
     UpdateResultTools();
+    ShowSummaryOfResults();
 }
 
 

@@ -92,7 +92,9 @@ QString TPrivateRunFolder::Prepare(const QString& version) {
                               "cannot carry: %1")
             .arg(fProject.project);
     if (!QFileInfo(projectFolder).isWritable())
-        return QStringLiteral("The results cannot be written in the project's folder %1").arg(projectFolder);
+        return QStringLiteral("The project's folder %1 is not writable: the run's results cannot be "
+                              "written there")
+            .arg(projectFolder);
     if (QString problem = createFolder(); !problem.isEmpty())
         return problem;
     // A plain copy: the working folder is thrown away after the run, so its
