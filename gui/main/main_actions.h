@@ -27,6 +27,7 @@ public:
     QMenu* fileMenu;
     QAction* fileNew;
     QAction* fileOpen;
+    QAction* fileOpenExample;
     QAction* fileSave;
     QAction* fileSaveAs;
     std::array<QAction*, kRecentItems> recentFiles;

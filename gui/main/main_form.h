@@ -52,6 +52,11 @@ public:
     // --- project commands ---
     void FileNewClick();
     void FileOpenClick();
+    // Lists the installed examples and opens a copy of the chosen one.
+    void OpenExampleClick();
+    // Opens a copy of the installed example `example` (OpenExampleClick's
+    // choice) from the folder of the copies, after the save-changes query.
+    void OpenExample(const QString& example);
     void FileSaveClick();
     void FileSaveAsClick();
     // Opens `fileName` with the reader of filter 1 (current format), 2 or 4

@@ -5,6 +5,7 @@
 #include "results_summary_dock.h"
 
 #include "data_dialog.h"
+#include "example_dialog.h"
 
 #include "file_dialog_seam.h"
 #include "main_actions.h"
@@ -72,6 +73,31 @@ void TMainForm::FileOpenClick() {
         GetOpenFileName(this, {QStringLiteral("Open"), CurDir, kOpenFilters});
     if (!answer.file.isEmpty())
         OpenFileName(answer.file, answer.filterIndex);
+}
+
+void TMainForm::OpenExampleClick() {
+    const QString folder = ExamplesFolder(fProgramFolder);
+    const std::vector<TExampleProject> examples = ListExamples(folder);
+    if (examples.empty()) {
+        showMessage(this, TMessageKind::Information, QStringLiteral("Information"),
+                    QStringLiteral("No example projects were found in %1").arg(folder));
+        return;
+    }
+    TExampleDialog dialog(examples, this);
+    if (dialog.exec() == QDialog::Accepted && !dialog.Chosen().isEmpty())
+        OpenExample(dialog.Chosen());
+}
+
+void TMainForm::OpenExample(const QString& example) {
+    if (!WriteBackActiveChild() || !QuerySaveChanges())
+        return;
+    QString error;
+    const QString copy = CopyExampleInto(example, ExampleCopiesFolder(), error);
+    if (copy.isEmpty()) {
+        showMessage(this, TMessageKind::Error, QStringLiteral("Error"), error);
+        return;
+    }
+    OpenFileName(copy, 1);
 }
 
 void TMainForm::OpenFileName(const QString& fileName, int filter) {

@@ -19,7 +19,7 @@ root="$work/root/usr"
 
 for f in bin/qarvo bin/qarvo2017 lib/qarvo/libQarvo2017_DLL.so \
          "share/doc/qarvo/Qarvo 2017 Users Manual.pdf" "share/doc/qarvo/Qarvo Technical Manual.pdf" \
-         share/doc/qarvo/copyright share/doc/qarvo/changelog.gz \
+         share/doc/qarvo/copyright share/doc/qarvo/changelog.gz share/qarvo/examples/sand-over-clay.kv8d \
          share/man/man1/qarvo.1.gz share/man/man1/qarvo2017.1.gz \
          share/applications/com.tessik.Qarvo.desktop share/metainfo/com.tessik.Qarvo.metainfo.xml \
          share/mime/packages/qarvo.xml share/icons/hicolor/scalable/apps/com.tessik.Qarvo.svg \
