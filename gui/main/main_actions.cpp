@@ -88,7 +88,7 @@ void TMainActions::createFileMenu(QMainWindow& window) {
     fileMenu = window.menuBar()->addMenu(QStringLiteral("&File"));
     fileNew = item(fileMenu, "FileNew", "&New", QKeySequence(Qt::CTRL | Qt::Key_N));
     fileOpen = item(fileMenu, "FileOpen", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O));
-    fileOpenExample = item(fileMenu, "FileOpenExample", "Open E&xample...");
+    fileOpenExample = item(fileMenu, "FileOpenExample", "Open &Example...");
     fileSave = item(fileMenu, "FileSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S));
     fileSaveAs = item(fileMenu, "FileSaveAs", "Save &As...");
     fileMenu->addSeparator();

@@ -86,8 +86,10 @@ void TResultsSummaryDock::ShowProject(const TProgramData& project) {
         bold.setBold(true);
         heading->setFont(0, bold);
         heading->setFirstColumnSpanned(true);
-        for (const TGlanceItem& item : section.items)
-            new QTreeWidgetItem(fGlance, {item.label, item.value});
+        for (const TGlanceItem& item : section.items) {
+            auto* row = new QTreeWidgetItem(fGlance, {item.label, item.value});
+            row->setToolTip(1, item.value); // the whole value where the column cuts it
+        }
     }
     fGlance->resizeColumnToContents(0);
 }
@@ -147,6 +149,7 @@ void TResultsSummaryDock::showSummary() {
         }
     }
     fCases->resizeColumnsToContents();
+    fCases->resizeRowsToContents();
     fCases->show();
     fSettlementLine->setText(SettlementLoadText(fSummary));
     fMessages->setText(fSummary.messages.isEmpty()
