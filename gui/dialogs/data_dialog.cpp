@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTimer>
 
@@ -97,6 +98,12 @@ TDataEdit* TDataDialog::AddFieldEntry(QGridLayout& grid, int row, const QString&
 
 void TDataDialog::CloseWindow() {
     fSubWindow->Close();
+}
+
+QPushButton* TDataDialog::NewCloseButton() {
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    connect(close, &QPushButton::clicked, this, [this] { CloseWindow(); });
+    return close;
 }
 
 bool TDataDialog::event(QEvent* event) {

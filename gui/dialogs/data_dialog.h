@@ -17,6 +17,7 @@
 #include <vector>
 
 class QGridLayout;
+class QPushButton;
 class TDataEdit;
 class TProgramData;
 
@@ -64,6 +65,8 @@ protected:
     }
     // Closes the dialog's window: its child window, or itself.
     void CloseWindow();
+    // A "Close" button that closes the window as its title bar's button does.
+    QPushButton* NewCloseButton();
 
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -32,8 +32,7 @@ TDlgOptions::TDlgOptions(TProgramData& project, TGridTable& tzDepths, QString& w
     : TDataDialog(project, std::move(setDataChanged), parent), fTZDepths(tzDepths),
       fWordProcessor(wordProcessor), fBrowseForProgram(std::move(browseForProgram)) {
     setWindowTitle("Control Options");
-    auto* close = new QPushButton("Close");
-    connect(close, &QPushButton::clicked, this, [this] { CloseWindow(); });
+    QPushButton* close = NewCloseButton();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(printingOptions());
     layout->addWidget(plotOptions());

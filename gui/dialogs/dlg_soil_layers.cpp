@@ -110,8 +110,7 @@ void TDlgSoilLayers::createLayout() {
     QFont underlined = notesHeading->font();
     underlined.setUnderline(true);
     notesHeading->setFont(underlined);
-    auto* close = new QPushButton("Close");
-    connect(close, &QPushButton::clicked, this, [this] { CloseWindow(); });
+    QPushButton* close = NewCloseButton();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
@@ -120,8 +119,11 @@ void TDlgSoilLayers::createLayout() {
          {"* Bottom of last layer must be deeper than the shaft bottom plus two pile diameters.",
           "** If entries are left as zero, the program assumes no limits in side friction and end bearing "
           "computed by the program",
-          "** Use a very small number (e.g. 0.001) for layers where load transfer should be ignored."})
-        layout->addWidget(new QLabel(note));
+          "** Use a very small number (e.g. 0.001) for layers where load transfer should be ignored."}) {
+        auto* label = new QLabel(note);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
     layout->addWidget(close, 0, Qt::AlignRight);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -20,6 +21,7 @@ TdlgTitle::TdlgTitle(TProgramData& project, TDataChangedCallback setDataChanged,
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel("Enter line of text for project description:"));
     layout->addWidget(TitleMemo);
+    layout->addWidget(NewCloseButton(), 0, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     FormActivate();
 }

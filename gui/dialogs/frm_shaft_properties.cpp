@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -83,6 +84,7 @@ TfrmShaftpeneta::TfrmShaftpeneta(TProgramData& project, TDataChangedCallback set
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(explanation());
+    layout->addWidget(NewCloseButton(), 0, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     FormActivate();
 }

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -43,6 +44,7 @@ TLengthVariationDialog::TLengthVariationDialog(TProgramData& project, TDataChang
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Evaluate);
     layout->addWidget(dependent);
+    layout->addWidget(NewCloseButton(), 0, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -41,6 +42,7 @@ TLoadingTypeDialog::TLoadingTypeDialog(TProgramData& project, TDataChangedCallba
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(value);
     layout->addWidget(loading);
+    layout->addWidget(NewCloseButton(), 0, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -2,6 +2,7 @@
 
 #include "table_form.h"
 
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -19,6 +20,9 @@ void TChildWindows::Show(TChildKind kind) {
         TChildWindow child = fFactories.at(kind)();
         QMdiSubWindow* window = fArea.addSubWindow(child.widget);
         window->setAttribute(Qt::WA_DeleteOnClose);
+        // A dialog of fixed size is shown at that size, never maximized.
+        if (child.widget->layout() && child.widget->layout()->sizeConstraint() == QLayout::SetFixedSize)
+            window->setWindowFlags(window->windowFlags() & ~Qt::WindowMaximizeButtonHint);
         fOpen[kind] = {window, std::move(child.writeBack)};
         connect(window, &QObject::destroyed, this, [this, kind](QObject* gone) {
             // Not when a new window of the kind has replaced the closed one.

@@ -66,6 +66,8 @@ void TMainForm::createMdiArea() {
     fMdiArea = new QMdiArea(this);
     fMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     fMdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A data dialog opened over a maximized graph keeps its own size.
+    fMdiArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(fMdiArea);
 }
 

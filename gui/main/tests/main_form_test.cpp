@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
 
@@ -358,4 +359,16 @@ TEST_F(MenuTest, TheGraphicsMenuAndTheGraphToolsAreThoseOfTheCatalogue) {
         ASSERT_NE(button, nullptr) << tool.Button;
         EXPECT_EQ(button->toolTip(), tool.Hint);
     }
+}
+
+TEST_F(ProjectCommandsTest, ASmallDialogOpensAtItsOwnSizeOverAMaximizedWindowWithoutAMaximizeButton) {
+    TMainForm& form = ShowForm({CopyExample("sand-over-clay.kv8d", "pier.kv8d")});
+    form.ShowChild(TChildKind::ElevationView);
+    form.MdiArea().activeSubWindow()->showMaximized();
+    form.ShowChild(TChildKind::WaterTable);
+    const QMdiSubWindow* dialog = form.MdiArea().activeSubWindow();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->isMaximized());
+    EXPECT_FALSE(dialog->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(dialog->widget()->size(), dialog->widget()->sizeHint());
 }
