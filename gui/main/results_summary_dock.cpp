@@ -95,17 +95,20 @@ void TResultsSummaryDock::ShowProject(const TProgramData& project) {
 }
 
 void TResultsSummaryDock::SummariseResults(const QString& projectFile) {
+    fBusy = true;
+    fRunLine->setText(QStringLiteral("Summarising the results…"));
+    fChanged->hide();
+    // One summary at a time: a request meanwhile waits for the one computed.
     if (fWatcher.isRunning()) {
         fPendingFile = projectFile;
         return;
     }
-    fRunLine->setText(QStringLiteral("Summarising the results…"));
-    fChanged->hide();
     fWatcher.setFuture(QtConcurrent::run(SummariseProjectFile, projectFile));
 }
 
 void TResultsSummaryDock::ClearResults() {
     fPendingFile.clear();
+    fBusy = false; // a summary still computed is dropped when it comes
     fSummary = {};
     fRunLine->setText(QStringLiteral("No results yet: Computation > Run Analysis runs the project."));
     fChanged->hide();
@@ -118,16 +121,18 @@ void TResultsSummaryDock::ClearResults() {
 }
 
 void TResultsSummaryDock::MarkChanged() {
-    if (!fSummary.cases.empty() || fWatcher.isRunning())
+    if (!fSummary.cases.empty() || fBusy)
         fChanged->show();
 }
 
 void TResultsSummaryDock::showSummary() {
     if (!fPendingFile.isEmpty()) {
-        const QString next = std::exchange(fPendingFile, QString());
-        SummariseResults(next);
+        SummariseResults(std::exchange(fPendingFile, QString()));
         return;
     }
+    if (!fBusy)
+        return;
+    fBusy = false;
     fSummary = fWatcher.result();
     if (!fSummary.error.isEmpty()) {
         ClearResults();

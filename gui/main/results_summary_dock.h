@@ -34,7 +34,8 @@ public:
     // The project changed after the results shown: they no longer match it.
     void MarkChanged();
 
-    bool Busy() const { return fWatcher.isRunning(); }
+    // A summary is being computed and not yet shown.
+    bool Busy() const { return fBusy; }
     const TResultsSummary& Summary() const { return fSummary; }
     QTableWidget& CaseTable() { return *fCases; }
 
@@ -57,4 +58,5 @@ private:
     QFutureWatcher<TResultsSummary> fWatcher;
     TResultsSummary fSummary;
     QString fPendingFile; // a request that came while a summary was computed
+    bool fBusy = false;
 };
