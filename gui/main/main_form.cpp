@@ -38,8 +38,10 @@ TMainForm::TMainForm(QString programFolder, QStringList commandLine, QWidget* pa
       fRunSequence(EngineFolder(fProgramFolder), QStringLiteral(QARVO_VERSION_TEXT)) {
     createMdiArea();
     fActions = new TMainActions(*this);
+    createHistory();
     createChildWindows();
     connectFileCommands();
+    connectEditCommands();
     connectDataCommands();
     connectComputationCommands();
     connectWindowAndHelpCommands();
@@ -147,9 +149,12 @@ bool TMainForm::GetDataChanged() const {
 }
 
 void TMainForm::SetDataChanged(bool changed) {
-    FChanged = changed;
-    if (!changed)
-        fTables.ResetChanged();
+    if (changed) {
+        NoteDataChange({});
+        return;
+    }
+    FChanged = false;
+    fTables.ResetChanged();
 }
 
 void TMainForm::SetTitle() {

@@ -17,10 +17,12 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QMdiArea;
 class TMainActions;
+class TProjectHistory;
 struct TResultsState;
 
 class TMainForm : public QMainWindow {
@@ -44,9 +46,17 @@ public:
 
     // --- changed flag: FChanged or a change mark of an owned table ---
     bool GetDataChanged() const;
-    // Setting sets FChanged; clearing also clears the change mark of every
-    // owned table.
+    // Setting sets FChanged and tells the undo history that the project may
+    // have changed; clearing also clears the change mark of every owned
+    // table.
     void SetDataChanged(bool changed);
+
+    // --- undo history of the project's data ---
+    TProjectHistory& History() { return *fHistory; }
+    // Undo and Redo of the Edit menu: the active child window writes back
+    // first, so that what was typed there is the change undone.
+    void EditUndoClick();
+    void EditRedoClick();
 
     // --- project commands ---
     void FileNewClick();
@@ -86,6 +96,8 @@ private:
     void createMdiArea();
     void createChildWindows();
     void connectFileCommands();
+    void createHistory();
+    void connectEditCommands();
     void connectDataCommands();
     void connectComputationCommands();
     void connectWindowAndHelpCommands();
@@ -103,6 +115,15 @@ private:
 
     // the project
     void NewProject();
+    // A change of the project's data named `step` ("Soil Layers edit"), for
+    // the undo history; marks the project changed.
+    void NoteDataChange(const QString& step);
+    std::function<void()> changedBy(const char* step);
+    // The changed flag follows the undo history: clear at the saved step.
+    void followHistory();
+    // Puts a text of the undo history back into the project and shows it in
+    // every open data window.
+    void RestoreProject(const QByteArray& text);
     void SetTitle();
     void UpdateRegister();
     void UpdatePrevFile(const QString& fileName);
@@ -123,6 +144,7 @@ private:
 
     // menus opening
     void UpdateFileMenu();
+    void UpdateEditMenu();
     void UpdateDataMenu();
     void UpdateComputationMenu();
     void UpdateGraphicsMenu();
@@ -156,5 +178,6 @@ private:
     QMdiArea* fMdiArea = nullptr;
     TChildWindows* fChildren = nullptr;
     TMainActions* fActions = nullptr;
+    TProjectHistory* fHistory = nullptr;
     bool fShownBefore = false;
 };

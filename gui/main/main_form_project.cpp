@@ -8,6 +8,7 @@
 #include "file_dialog_seam.h"
 #include "main_actions.h"
 #include "message_seam.h"
+#include "project_history.h"
 #include "project_display_name.h"
 #include "table_form.h"
 #include "table_form_controller.h"
@@ -53,6 +54,7 @@ void TMainForm::NewProject() {
     DiscardChildWindows();
     fProject = std::make_unique<TProgramData>(fTables);
     SetDataChanged(false);
+    fHistory->Reset();
     SetTitle();
     ClearResults();
     ApplyDesignMethodToLayerTable();
@@ -82,6 +84,7 @@ void TMainForm::OpenFileName(const QString& fileName, int filter) {
     QString error;
     fProject = TProgramData::CreateFromFile(fTables, file.absoluteFilePath(), filter, error);
     SetDataChanged(false);
+    fHistory->Reset();
     if (!error.isEmpty())
         showMessage(this, TMessageKind::Information, QStringLiteral("Information"), error);
     SetTitle();
@@ -172,6 +175,7 @@ bool TMainForm::SaveAs() {
 
 void TMainForm::WriteProjectFile() {
     fProject->Save();
+    fHistory->MarkSaved();
     SetDataChanged(false);
 }
 
@@ -205,7 +209,7 @@ void TMainForm::SetUnits(int units) {
     if (units == fProject->fUnits)
         return;
     fProject->SetUnits(units);
-    SetDataChanged(true);
+    NoteDataChange(QStringLiteral("Unit switch"));
     // The open dialogs show the converted values.
     TDataDialog::ReloadAll(*this);
 }
@@ -214,7 +218,7 @@ void TMainForm::SetDesignMethod(int nlrfd) {
     if (nlrfd == fProject->NLRFD)
         return;
     fProject->NLRFD = nlrfd;
-    SetDataChanged(true);
+    NoteDataChange(QStringLiteral("Design Method switch"));
     // The layer table is laid out again with or without the LRFD columns.
     fChildren->Close(TChildKind::SoilLayers);
     ApplyDesignMethodToLayerTable();
@@ -234,7 +238,7 @@ void TMainForm::ApplyDesignMethodToLayerTable() {
 void TMainForm::SetComputationMethod(int method) {
     if (method != fProject->METHOD) {
         fProject->METHOD = method;
-        SetDataChanged(true);
+        NoteDataChange(QStringLiteral("Computation Method switch"));
     }
     const bool lengthGiven = method == 2;
     fChildren->Close(lengthGiven ? TChildKind::DesignLoad : TChildKind::ShaftLength);
