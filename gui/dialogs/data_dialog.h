@@ -21,7 +21,8 @@ class QPushButton;
 class TDataEdit;
 class TProgramData;
 
-// Sets the main window's changed flag.
+// Tells the main window that the project may have changed: it sets the
+// changed flag, and the undo history takes the change as a step.
 using TDataChangedCallback = std::function<void()>;
 
 class TDataDialog : public QWidget {

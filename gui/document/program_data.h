@@ -87,12 +87,19 @@ public:
     void Save();
     // The text Save writes, after the same normalisation.
     QByteArray DataText();
+    // The text Save would write now, leaving the project as it is.
+    QByteArray TextToSave() const;
     // Read a current-format file, or one of the two older layouts (IsNewVer
     // selects the newer), into this project. On an error the project keeps
     // what was read, the tables are padded to their minimum rows, and
     // EProjectFileError is thrown.
     void ReadVersion8(const QString& fileName);
     void ReadPrevVersions(const QString& fileName, bool IsNewVer);
+    // Reads the text of a current-format file, as DataText gives it, into
+    // this project, which keeps its file name: reading back a text that
+    // DataText gave restores the project as that text was taken. Throws
+    // EProjectFileError as ReadVersion8 does.
+    void ReadText(const QByteArray& text);
 
     // A project built from a file: filter 1 reads the current format, any
     // other value an older one (the 6.0 layout for filter 3). On an error
@@ -108,8 +115,14 @@ public:
 
 private:
     void convertScalars(UnitSystem to);
-    // Empties the tables, reads the title and unit system, then the rest.
+    // Names the project after the file and reads it with readFrom.
     void readFile(const QString& fileName, const std::function<void(TWordReader&)>& readValues);
+    // Empties the tables, reads the title and unit system, then the rest.
+    void readFrom(const std::function<TWordReader()>& open,
+                  const std::function<void(TWordReader&)>& readValues);
+    void readVersion8(TWordReader& r);
+    void readLengthVariations(TWordReader& r);
+    void readTZDepths(TWordReader& r);
     int readShaftAndProfile(TWordReader& r);
     void finishReading();
 

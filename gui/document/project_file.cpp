@@ -375,55 +375,75 @@ QByteArray TProgramData::DataText() {
     return w.text();
 }
 
+QByteArray TProgramData::TextToSave() const {
+    TProgramData copy(*this);
+    return copy.DataText();
+}
+
 void TProgramData::ReadVersion8(const QString& fileName) {
-    readFile(fileName, [this](TWordReader& r) {
-        METHOD = r.ReadInteger();
-        KCYCL = r.ReadInteger();
-        RCYCL = r.ReadFloat();
-        PINC = r.ReadFloat();
-        Yesnewversion = 1;
-        IMOD = r.ReadInteger();
-        NLRFD = r.ReadInteger();
-        IPENT = r.ReadInteger();
-        IChart = r.ReadInteger();
-        UseElevation = r.ReadInteger();
-        ValElevation = r.ReadFloat();
-        if (r.CurrentLineWordCount() == kControlItems + 1)
-            PrintTZCurves = r.ReadInteger();
+    readFile(fileName, [this](TWordReader& r) { readVersion8(r); });
+}
+
+// The file name and whatever the file does not hold stay as they are.
+void TProgramData::ReadText(const QByteArray& text) {
+    readFrom([&text] { return TWordReader::FromText(text); },
+             [this](TWordReader& r) { readVersion8(r); });
+}
+
+void TProgramData::readVersion8(TWordReader& r) {
+    METHOD = r.ReadInteger();
+    KCYCL = r.ReadInteger();
+    RCYCL = r.ReadFloat();
+    PINC = r.ReadFloat();
+    Yesnewversion = 1;
+    IMOD = r.ReadInteger();
+    NLRFD = r.ReadInteger();
+    IPENT = r.ReadInteger();
+    IChart = r.ReadInteger();
+    UseElevation = r.ReadInteger();
+    ValElevation = r.ReadFloat();
+    if (r.CurrentLineWordCount() == kControlItems + 1)
+        PrintTZCurves = r.ReadInteger();
+    r.EndRecord();
+    const int layers = readShaftAndProfile(r);
+    readLengthVariations(r);
+    for (int row = 0; row < layers; ++row)
+        readLayer(r, fTables.D(), row, false);
+    if (PrintTZCurves == 1)
+        readTZDepths(r);
+    r.EndOfData();
+}
+
+void TProgramData::readLengthVariations(TWordReader& r) {
+    if (IPENT > 0) {
+        PDMIN = r.ReadFloat();
+        PDINCR = r.ReadFloat();
         r.EndRecord();
-        const int layers = readShaftAndProfile(r);
-        if (IPENT > 0) {
-            PDMIN = r.ReadFloat();
-            PDINCR = r.ReadFloat();
-            r.EndRecord();
-        }
-        InitPDSET();
-        if (IChart > 0) {
-            PDMIN = r.ReadFloat();
-            PDINCR = r.ReadFloat();
-            DIAMINCR = r.ReadFloat();
-            NPOINTPD = r.ReadInteger();
-            checkCount(r, NPOINTPD, 0, kMaxSettlements, "design-chart settlements");
-            r.EndRecord();
-            for (int k = 0; k < NPOINTPD; ++k)
-                PDSETT[static_cast<std::size_t>(k)] = r.ReadFloat();
-            r.EndRecord();
-        }
-        for (int row = 0; row < layers; ++row)
-            readLayer(r, fTables.D(), row, false);
-        if (PrintTZCurves == 1) {
-            TGridTable& depths = fTables.TblTZDepth();
-            const int count = r.ReadInteger();
-            checkCount(r, count, 0, TProjectTables::kMaxTZDepths, "t-z curve depths");
-            r.EndRecord();
-            depths.SetRowCount(count);
-            for (int row = 0; row < count; ++row) {
-                depths.SetFloatValue(0, row, r.ReadFloat());
-                r.EndRecord();
-            }
-        }
-        r.EndOfData();
-    });
+    }
+    InitPDSET();
+    if (IChart > 0) {
+        PDMIN = r.ReadFloat();
+        PDINCR = r.ReadFloat();
+        DIAMINCR = r.ReadFloat();
+        NPOINTPD = r.ReadInteger();
+        checkCount(r, NPOINTPD, 0, kMaxSettlements, "design-chart settlements");
+        r.EndRecord();
+        for (int k = 0; k < NPOINTPD; ++k)
+            PDSETT[static_cast<std::size_t>(k)] = r.ReadFloat();
+        r.EndRecord();
+    }
+}
+
+void TProgramData::readTZDepths(TWordReader& r) {
+    TGridTable& depths = fTables.TblTZDepth();
+    const int count = r.ReadInteger();
+    checkCount(r, count, 0, TProjectTables::kMaxTZDepths, "t-z curve depths");
+    r.EndRecord();
+    depths.SetRowCount(count);
+    for (int row = 0; row < count; ++row) {
+        depths.SetFloatValue(0, row, r.ReadFloat());
+        r.EndRecord();
+    }
 }
 
 void TProgramData::ReadPrevVersions(const QString& fileName, bool IsNewVer) {
@@ -476,11 +496,17 @@ int TProgramData::readShaftAndProfile(TWordReader& r) {
 void TProgramData::readFile(const QString& fileName,
                             const std::function<void(TWordReader&)>& readValues) {
     FileName = fileName;
-    fUnits = 1;
+    readFrom([&fileName] { return TWordReader(fileName); }, readValues);
+}
+
+// The unit switch to the text's system converts what the text does not
+// hold, so that it keeps its meaning.
+void TProgramData::readFrom(const std::function<TWordReader()>& open,
+                            const std::function<void(TWordReader&)>& readValues) {
     fTables.D().SetRowCount(0);
     fTables.TblTZDepth().SetRowCount(0);
     try {
-        TWordReader r(fileName);
+        TWordReader r = open();
         Title = r.Eof() ? QString() : r.ReadLine();
         const int units = r.ReadInteger();
         checkCount(r, units, 1, 2, "as the unit system");

@@ -53,6 +53,16 @@ TWordReader::TWordReader(const QString& fileName) {
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw EInputError(file.errorString());
+    splitText(bytes);
+}
+
+TWordReader TWordReader::FromText(const QByteArray& text) {
+    TWordReader reader;
+    reader.splitText(text);
+    return reader;
+}
+
+void TWordReader::splitText(const QByteArray& bytes) {
     for (const QString& line : linesOf(decoded(bytes)))
         fLines.push_back(splitLine(line));
 }

@@ -7,6 +7,7 @@
 // characters, and a comma is never part of a number.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +27,8 @@ public:
     // Reads the whole file; throws EInputError with the system's reason when
     // it cannot be opened or read.
     explicit TWordReader(const QString& fileName);
+    // Hands out the words of `text`, the bytes of a whole file.
+    static TWordReader FromText(const QByteArray& text);
 
     // True when every line has been passed.
     bool Eof() const;
@@ -55,6 +58,9 @@ public:
     QString ReadLine();
 
 private:
+    TWordReader() = default;
+    void splitText(const QByteArray& bytes);
+
     struct TWordContainer {
         QString OrigString; // the line as read, without its line end
         QStringList Words;

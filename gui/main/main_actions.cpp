@@ -75,6 +75,7 @@ void setHint(QAction* action, const char* hint, const char* iconName, const char
 
 TMainActions::TMainActions(QMainWindow& window) : QObject(&window) {
     createFileMenu(window);
+    createEditMenu(window);
     createDataMenu(window);
     createComputationMenu(window);
     createGraphicsMenu(window);
@@ -100,6 +101,14 @@ void TMainActions::createFileMenu(QMainWindow& window) {
     recentSeparator = separator(fileMenu, "RecentSeparator");
     recentSeparator->setVisible(false);
     fileExit = item(fileMenu, "FileExit", "E&xit");
+}
+
+void TMainActions::createEditMenu(QMainWindow& window) {
+    editMenu = window.menuBar()->addMenu(QStringLiteral("&Edit"));
+    editUndo = item(editMenu, "EditUndo", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    editRedo = item(editMenu, "EditRedo", "&Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    editUndo->setEnabled(false);
+    editRedo->setEnabled(false);
 }
 
 void TMainActions::createDataMenu(QMainWindow& window) {

@@ -34,6 +34,10 @@ public:
     QAction* recentSeparator; // before "E&xit", shown with recent files only
     QAction* fileExit;
 
+    QMenu* editMenu;
+    QAction* editUndo; // its caption names the change it undoes
+    QAction* editRedo;
+
     QMenu* dataMenu;
     QAction* dataTitle;
     QMenu* unitsMenu;
@@ -98,6 +102,7 @@ public:
 
 private:
     void createFileMenu(QMainWindow& window);
+    void createEditMenu(QMainWindow& window);
     void createDataMenu(QMainWindow& window);
     void createComputationMenu(QMainWindow& window);
     void createGraphicsMenu(QMainWindow& window);

@@ -39,8 +39,10 @@ TMainForm::TMainForm(QString programFolder, QStringList commandLine, QWidget* pa
       fRunSequence(EngineFolder(fProgramFolder), QStringLiteral(QARVO_VERSION_TEXT)) {
     createMdiArea();
     fActions = new TMainActions(*this);
+    createHistory();
     createChildWindows();
     connectFileCommands();
+    connectEditCommands();
     connectDataCommands();
     connectComputationCommands();
     connectWindowAndHelpCommands();
@@ -152,14 +154,13 @@ bool TMainForm::GetDataChanged() const {
 }
 
 void TMainForm::SetDataChanged(bool changed) {
-    FChanged = changed;
-    if (!changed)
-        fTables.ResetChanged();
-    if (!fSummary)
+    if (changed) {
+        NoteDataChange({});
         return;
-    fSummary->ShowProject(*fProject);
-    if (changed)
-        fSummary->MarkChanged();
+    }
+    FChanged = false;
+    fTables.ResetChanged();
+    ShowProjectInSummary();
 }
 
 void TMainForm::SetTitle() {

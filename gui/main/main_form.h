@@ -17,11 +17,13 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QMdiArea;
 class TMainActions;
 class TResultsSummaryDock;
+class TProjectHistory;
 struct TResultsState;
 
 class TMainForm : public QMainWindow {
@@ -45,9 +47,17 @@ public:
 
     // --- changed flag: FChanged or a change mark of an owned table ---
     bool GetDataChanged() const;
-    // Setting sets FChanged; clearing also clears the change mark of every
-    // owned table.
+    // Setting sets FChanged and tells the undo history that the project may
+    // have changed; clearing also clears the change mark of every owned
+    // table.
     void SetDataChanged(bool changed);
+
+    // --- undo history of the project's data ---
+    TProjectHistory& History() { return *fHistory; }
+    // Undo and Redo of the Edit menu: the active child window writes back
+    // first, so that what was typed there is the change undone.
+    void EditUndoClick();
+    void EditRedoClick();
 
     // --- project commands ---
     void FileNewClick();
@@ -92,6 +102,8 @@ private:
     void createMdiArea();
     void createChildWindows();
     void connectFileCommands();
+    void createHistory();
+    void connectEditCommands();
     void connectDataCommands();
     void connectComputationCommands();
     void connectWindowAndHelpCommands();
@@ -110,6 +122,15 @@ private:
 
     // the project
     void NewProject();
+    // A change of the project's data named `step` ("Soil Layers edit"), for
+    // the undo history; marks the project changed.
+    void NoteDataChange(const QString& step);
+    std::function<void()> changedBy(const char* step);
+    // The changed flag follows the undo history: clear at the saved step.
+    void followHistory();
+    // Puts a text of the undo history back into the project and shows it in
+    // every open data window.
+    void RestoreProject(const QByteArray& text);
     void SetTitle();
     void UpdateRegister();
     void UpdatePrevFile(const QString& fileName);
@@ -128,10 +149,13 @@ private:
     bool ReadPlotData(const QString& plotFile, bool freshRun);
     void FinishRun(const QString& projectFolder);
     void ShowSummaryOfResults();
+    void ShowProjectInSummary();
+    void ShowDataChangeInSummary();
     void OpenCaseCapacityGraph(int index);
 
     // menus opening
     void UpdateFileMenu();
+    void UpdateEditMenu();
     void UpdateDataMenu();
     void UpdateComputationMenu();
     void UpdateGraphicsMenu();
@@ -166,5 +190,6 @@ private:
     TChildWindows* fChildren = nullptr;
     TMainActions* fActions = nullptr;
     TResultsSummaryDock* fSummary = nullptr;
+    TProjectHistory* fHistory = nullptr;
     bool fShownBefore = false;
 };

@@ -1,7 +1,8 @@
 // The child windows of the main window: how the window of each kind is
 // made, and the commands that open them. A data dialog edits the current
 // project in place, writes it back when it loses the focus or closes, and
-// marks the project changed; the views edit nothing.
+// tells the undo history, which names the change after the dialog; the
+// views edit nothing.
 #include "dlg_options.h"
 #include "dlg_side_view.h"
 #include "dlg_soil_layers.h"
@@ -42,7 +43,6 @@ void TMainForm::createChildWindows() {
 }
 
 TChildFactories TMainForm::childFactories() {
-    const TDataChangedCallback changed = [this] { SetDataChanged(true); };
     const TBrowseForProgram browseForEditor = [this](const QString& current) {
         return GetOpenFileName(this,
                                {QStringLiteral("Text Editor"),
@@ -52,23 +52,30 @@ TChildFactories TMainForm::childFactories() {
     };
     using K = TChildKind;
     return {
-        {K::Title, [this, changed] { return childOf(new TdlgTitle(*fProject, changed)); }},
+        {K::Title,
+         [this] { return childOf(new TdlgTitle(*fProject, changedBy("Project Title edit"))); }},
         {K::ShaftProperties,
-         [this, changed] { return childOf(new TfrmShaftpeneta(*fProject, changed)); }},
+         [this] {
+             return childOf(new TfrmShaftpeneta(*fProject, changedBy("Shaft Properties edit")));
+         }},
         {K::SoilLayers,
-         [this, changed] { return childOf(new TDlgSoilLayers(*fProject, fTables, changed)); }},
+         [this] {
+             return childOf(new TDlgSoilLayers(*fProject, fTables, changedBy("Soil Layers edit")));
+         }},
         {K::FactorOfSafety,
-         [this, changed] { return childOf(new TfrmSafetyFactor(*fProject, changed)); }},
+         [this] {
+             return childOf(new TfrmSafetyFactor(*fProject, changedBy("Factor of Safety edit")));
+         }},
         {K::ShaftLength,
-         [this, changed] { return childOf(new TfrmPenetration(*fProject, changed)); }},
+         [this] { return childOf(new TfrmPenetration(*fProject, changedBy("Shaft Length edit"))); }},
         {K::DesignLoad,
-         [this, changed] { return childOf(new TfrmDesignLoad(*fProject, changed)); }},
+         [this] { return childOf(new TfrmDesignLoad(*fProject, changedBy("Design Load edit"))); }},
         {K::WaterTable,
-         [this, changed] { return childOf(new TfrmWaterDepth(*fProject, changed)); }},
+         [this] { return childOf(new TfrmWaterDepth(*fProject, changedBy("Water Table edit"))); }},
         {K::ControlOptions,
-         [this, changed, browseForEditor] {
+         [this, browseForEditor] {
              return childOf(new TDlgOptions(*fProject, fTables.TblTZDepth(), WordProcessor,
-                                            browseForEditor, changed));
+                                            browseForEditor, changedBy("Control Options edit")));
          }},
         {K::ElevationView,
          [this] {

@@ -31,18 +31,18 @@ void showOwnWindow(QPointer<Window>& window, const std::function<Window*()>& cre
 
 void TMainForm::connectDataWindows() {
     const TMainActions& a = *fActions;
-    const TDataChangedCallback changed = [this] { SetDataChanged(true); };
-    connect(a.dataMultipleLengths, &QAction::triggered, this, [this, changed] {
-        showOwnWindow<TfrmVaryLength>(
-            fVaryLength, [this, changed] { return new TfrmVaryLength(*fProject, changed, this); });
-    });
-    connect(a.dataDesignCharts, &QAction::triggered, this, [this, changed] {
-        showOwnWindow<TfrmDesignCharts>(fDesignCharts, [this, changed] {
-            return new TfrmDesignCharts(*fProject, changed, this);
+    connect(a.dataMultipleLengths, &QAction::triggered, this, [this] {
+        showOwnWindow<TfrmVaryLength>(fVaryLength, [this] {
+            return new TfrmVaryLength(*fProject, changedBy("Multiple Lengths edit"), this);
         });
     });
-    connect(a.dataPrintTZCurves, &QAction::triggered, this, [this, changed] {
-        TDlgTZPrint dialog(*fProject, fTables.TblTZDepth(), changed, this);
+    connect(a.dataDesignCharts, &QAction::triggered, this, [this] {
+        showOwnWindow<TfrmDesignCharts>(fDesignCharts, [this] {
+            return new TfrmDesignCharts(*fProject, changedBy("Design Charts edit"), this);
+        });
+    });
+    connect(a.dataPrintTZCurves, &QAction::triggered, this, [this] {
+        TDlgTZPrint dialog(*fProject, fTables.TblTZDepth(), changedBy("t-z Curves edit"), this);
         dialog.exec();
     });
     connect(a.helpAbout, &QAction::triggered, this, [this] {

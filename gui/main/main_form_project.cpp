@@ -10,6 +10,7 @@
 #include "file_dialog_seam.h"
 #include "main_actions.h"
 #include "message_seam.h"
+#include "project_history.h"
 #include "project_display_name.h"
 #include "table_form.h"
 #include "table_form_controller.h"
@@ -55,6 +56,7 @@ void TMainForm::NewProject() {
     DiscardChildWindows();
     fProject = std::make_unique<TProgramData>(fTables);
     SetDataChanged(false);
+    fHistory->Reset();
     SetTitle();
     ClearResults();
     ApplyDesignMethodToLayerTable();
@@ -109,6 +111,7 @@ void TMainForm::OpenFileName(const QString& fileName, int filter) {
     QString error;
     fProject = TProgramData::CreateFromFile(fTables, file.absoluteFilePath(), filter, error);
     SetDataChanged(false);
+    fHistory->Reset();
     if (!error.isEmpty())
         showMessage(this, TMessageKind::Information, QStringLiteral("Information"), error);
     SetTitle();
@@ -116,6 +119,8 @@ void TMainForm::OpenFileName(const QString& fileName, int filter) {
     // project now held.
     if (error.isEmpty())
         LoadResults(false);
+    else
+        ClearResults();
     UpdatePrevFile(file.absoluteFilePath());
     ApplyDesignMethodToLayerTable();
     UpdateCommandStates();
@@ -199,6 +204,7 @@ bool TMainForm::SaveAs() {
 
 void TMainForm::WriteProjectFile() {
     fProject->Save();
+    fHistory->MarkSaved();
     SetDataChanged(false);
 }
 
@@ -232,7 +238,7 @@ void TMainForm::SetUnits(int units) {
     if (units == fProject->fUnits)
         return;
     fProject->SetUnits(units);
-    SetDataChanged(true);
+    NoteDataChange(QStringLiteral("Unit switch"));
     // The open dialogs show the converted values.
     TDataDialog::ReloadAll(*this);
 }
@@ -241,7 +247,7 @@ void TMainForm::SetDesignMethod(int nlrfd) {
     if (nlrfd == fProject->NLRFD)
         return;
     fProject->NLRFD = nlrfd;
-    SetDataChanged(true);
+    NoteDataChange(QStringLiteral("Design Method switch"));
     // The layer table is laid out again with or without the LRFD columns.
     fChildren->Close(TChildKind::SoilLayers);
     ApplyDesignMethodToLayerTable();
@@ -261,7 +267,7 @@ void TMainForm::ApplyDesignMethodToLayerTable() {
 void TMainForm::SetComputationMethod(int method) {
     if (method != fProject->METHOD) {
         fProject->METHOD = method;
-        SetDataChanged(true);
+        NoteDataChange(QStringLiteral("Computation Method switch"));
     }
     const bool lengthGiven = method == 2;
     fChildren->Close(lengthGiven ? TChildKind::DesignLoad : TChildKind::ShaftLength);

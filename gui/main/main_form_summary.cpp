@@ -4,22 +4,32 @@
 #include "main_actions.h"
 #include "main_form.h"
 #include "plot_form.h"
+#include "project_history.h"
 #include "results_summary_dock.h"
 
 #include <QFileInfo>
 #include <QMenu>
+#include <QUndoStack>
 
 void TMainForm::createSummaryDock() {
     fSummary = new TResultsSummaryDock(this);
     addDockWidget(Qt::BottomDockWidgetArea, fSummary);
     fActions->windowMenu->insertAction(fActions->windowSeparator, fSummary->toggleViewAction());
     connect(fSummary, &TResultsSummaryDock::caseChosen, this, &TMainForm::OpenCaseCapacityGraph);
-    const auto layersChanged = [this] {
+    // An undone or redone step changes the project as an edit does.
+    connect(&fHistory->Stack(), &QUndoStack::indexChanged, this, [this] { ShowDataChangeInSummary(); });
+}
+
+void TMainForm::ShowProjectInSummary() {
+    if (fSummary)
         fSummary->ShowProject(*fProject);
-        fSummary->MarkChanged();
-    };
-    connect(&fTables.D(), &TGridTable::majorChange, this, layersChanged);
-    connect(&fTables.D(), &TGridTable::cellChange, this, layersChanged);
+}
+
+void TMainForm::ShowDataChangeInSummary() {
+    if (!fSummary)
+        return;
+    fSummary->ShowProject(*fProject);
+    fSummary->MarkChanged();
 }
 
 void TMainForm::ShowSummaryOfResults() {

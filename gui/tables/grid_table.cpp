@@ -157,6 +157,12 @@ bool TGridTable::GetChanged() const {
            std::any_of(tables.begin(), tables.end(), [](TGridTable* t) { return t->GetChanged(); });
 }
 
+void TGridTable::SetChanged() {
+    fChanged = true;
+    for (TGridTable* table = this; table; table = table->fOwnerTable)
+        emit table->edited();
+}
+
 void TGridTable::ResetChanged() {
     fChanged = false;
     for (TGridTable* table : subTables())

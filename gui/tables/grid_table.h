@@ -122,14 +122,17 @@ public:
 
     // Edited since the last reset, this table or any of its sub-tables.
     bool GetChanged() const;
-    // Set by the editor when it changes a cell or the rows.
-    void SetChanged() { fChanged = true; }
+    // Set by the editor when it changes a cell or the rows; tells this table
+    // and every owner table up to the top that it was edited.
+    void SetChanged();
     void ResetChanged();
 
 signals:
     // Rows, columns or the unit system changed.
     void majorChange();
     void cellChange(int column, int row);
+    // The user edited this table or one of its sub-tables (SetChanged).
+    void edited();
 
 private:
     struct RowRange {

@@ -106,6 +106,44 @@ TEST_F(ProjectFileFixture, SaveKeepsTheInvariants) {
     EXPECT_EQ(project.ID2, 0) << "a rock layer clears the bound-curve indicator";
 }
 
+// Taking the text leaves the project as it is, normalisation and all.
+TEST_F(ProjectFileFixture, TheTextToSaveLeavesTheProjectAlone) {
+    TProgramData project(tables);
+    project.METHOD = 2;
+    project.PD = 0;
+    project.LPD = 250;
+    tables.D().SetIntValue(Col::kSoilType, 0, 6); // weak rock
+    const QByteArray text = project.TextToSave();
+    EXPECT_EQ(project.METHOD, 2);
+    EXPECT_EQ(project.ID2, 1);
+    EXPECT_EQ(project.DataText(), text);
+    EXPECT_EQ(project.METHOD, 1);
+}
+
+// A project's text read into a project that holds another one, in other
+// units and with another profile, gives that text back; the file name stays.
+TEST_F(ProjectFileFixture, TextReadIntoAnotherProjectGivesItBackExactly) {
+    const auto example = [](const char* name) {
+        return QDir(QARVO_EXAMPLES_DIR).filePath(QString(name) + ".kv8d");
+    };
+    const std::size_t count = std::size(kExamples);
+    for (std::size_t i = 0; i < count; ++i) {
+        const char* from = kExamples[i];
+        const char* into = kExamples[(i + 1) % count];
+        TProjectTables sourceTables;
+        QString error;
+        const QByteArray text =
+            TProgramData::CreateFromFile(sourceTables, example(from), 1, error)->DataText();
+        auto project = TProgramData::CreateFromFile(tables, example(into), 1, error);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        project->ReadText(text);
+        EXPECT_EQ(project->DataText(), text) << from << " into " << into;
+        EXPECT_EQ(project->FileName, example(into));
+    }
+    TProgramData project(tables);
+    EXPECT_THROW(project.ReadText("Title\r\n1 \r\n2 1 x\r\n"), EProjectFileError);
+}
+
 TEST_F(ProjectFileFixture, OptionalValuesKeepTheirDefaults) {
     // A control record of 10 values (no t-z switch) and sand records of 7 values (no LRFD factors).
     std::unique_ptr<TProgramData> project;
