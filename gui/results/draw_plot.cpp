@@ -2,6 +2,7 @@
 
 #include "graph_plot.h"
 #include "layer_patterns.h"
+#include "legend_placement.h"
 #include "plot_colors.h"
 #include "plot_marker.h"
 #include "plot_text.h"
@@ -51,7 +52,7 @@ class TPlotDrawing {
 public:
     TPlotDrawing(QPainter& canvas, const TDrawArea& area, const TGraphPlot& plot,
                  const TFloatRect& bounds)
-        : c(canvas), a(area), g(area.GraphArea), plot(plot), b(bounds),
+        : c(canvas), a(area), g(a.GraphArea), plot(plot), b(bounds),
           h(ScaledFontHeight(area, plot.SizeFont)), p(area.PixelsPerInch),
           curvePen(QPen(Qt::black, (rounded(p.x() / 300.0) + 1) * plot.WidthLine)) {}
 
@@ -63,7 +64,13 @@ private:
     void DrawXTick(int i, double spacing);
     void DrawYTick(int i, double spacing);
     void DrawCurves();
-    void DrawLegendBox(const TLegendPlacement& legend);
+    // The rows of the legend box: the legend rows (active curves) of the
+    // visible curves.
+    std::vector<int> LegendBoxRows() const;
+    TLegendRows LegendBoxSize(const std::vector<int>& rows);
+    TLegendSpot PlaceLegendBox(const TLegendPlacement& legend, const TLegendRows& size);
+    void DrawLegendBox(const TLegendSpot& spot, const TLegendRows& size,
+                       const std::vector<int>& rows);
     void DrawLayers();
 
     void SelectPlotFont(int weight, int size) { c.setFont(PlotFont(a, weight, size)); }
@@ -86,7 +93,7 @@ private:
     bool TitleAtBottom() const { return !plot.UserCaption.isEmpty() && !plot.UserCaptionOnTop; }
 
     QPainter& c;
-    const TDrawArea& a;
+    TDrawArea a; // narrowed when the legend box stands right of the graph
     const TPixelRect& g;
     const TGraphPlot& plot;
     const TFloatRect& b;
@@ -101,12 +108,16 @@ void TPlotDrawing::Draw(const TLegendPlacement& legend) {
     c.setPen(QPen(Qt::black, 1));
     if (bounds.Right - bounds.Left < p.x() || bounds.Bottom - bounds.Top < p.y())
         return;
+    const std::vector<int> legendRows = a.PrintLegend ? LegendBoxRows() : std::vector<int>();
+    const TLegendRows legendSize = LegendBoxSize(legendRows);
+    const TLegendSpot legendSpot =
+        a.PrintLegend ? PlaceLegendBox(legend, legendSize) : TLegendSpot();
     DrawAxisTitles();
     if (const auto marks = ComputeMarks(g, b, h, plot.Yreversed))
         DrawGrid(*marks);
     DrawCurves();
     if (a.PrintLegend)
-        DrawLegendBox(legend);
+        DrawLegendBox(legendSpot, legendSize, legendRows);
     if (plot.ShowLayers)
         DrawLayers();
     c.setPen(QPen(Qt::black, 1));
@@ -208,37 +219,69 @@ void TPlotDrawing::DrawCurves() {
 }
 
 // The legend rows are the active curves in order; the box lists the
-// visible ones, each in its row's colour after the row's marker.
-void TPlotDrawing::DrawLegendBox(const TLegendPlacement& legend) {
-    SelectPlotFont(kNormal, plot.SizeFont);
-    std::vector<const TLine*> legendRows;
+// visible ones.
+std::vector<int> TPlotDrawing::LegendBoxRows() const {
+    std::vector<int> rows;
+    int r = 0;
     for (int i = 0; i < plot.LineCount(); ++i)
-        if (plot.Lines(i).Active)
-            legendRows.push_back(&plot.Lines(i));
-    std::vector<int> rows; // the legend rows of the visible curves
-    int width = 0;
-    for (std::size_t r = 0; r < legendRows.size(); ++r)
-        if (legendRows[r]->Visible) {
-            rows.push_back(static_cast<int>(r));
-            width = std::max(width, TextWidth(legendRows[r]->LineName()));
+        if (plot.Lines(i).Active) {
+            if (plot.Lines(i).Visible)
+                rows.push_back(r);
+            ++r;
         }
+    return rows;
+}
+
+const TLine& legendRowLine(const TGraphPlot& plot, int row) {
+    for (int i = 0, r = 0; i < plot.LineCount(); ++i)
+        if (plot.Lines(i).Active && r++ == row)
+            return plot.Lines(i);
+    return plot.Lines(0);
+}
+
+// Each row a text height and 1/32 inch apart, its marker and text between
+// margins of 1/16 inch, and 1/32 inch above the first row and below the last.
+TLegendRows TPlotDrawing::LegendBoxSize(const std::vector<int>& rows) {
+    SelectPlotFont(kNormal, plot.SizeFont);
+    int width = 0;
+    for (int r : rows)
+        width = std::max(width, TextWidth(legendRowLine(plot, r).LineName()));
+    return {static_cast<int>(rows.size()), p.y() / 32 + TextHeight(), width + 3 * p.x() / 16,
+            p.y() / 32};
+}
+
+// A legend the user placed stands where the window shows it, in proportion
+// to the graph area; otherwise it is placed among the curves as drawn here.
+TLegendSpot TPlotDrawing::PlaceLegendBox(const TLegendPlacement& legend,
+                                         const TLegendRows& size) {
+    if (legend.Automatic)
+        return PlaceLegend(a, CurvePixels(a, plot, b), size, p.x() / 16);
+    const QPoint at(
+        g.Left + (g.Right - g.Left) * legend.TopLeft.x() / std::max(1, legend.Window.width()),
+        g.Top + (g.Bottom - g.Top) * legend.TopLeft.y() / std::max(1, legend.Window.height()));
+    return LegendAt(at, size, a.Bounds);
+}
+
+// The rows fill the columns from the top down, each in its row's colour
+// after the row's marker.
+void TPlotDrawing::DrawLegendBox(const TLegendSpot& spot, const TLegendRows& size,
+                                 const std::vector<int>& rows) {
+    SelectPlotFont(kNormal, plot.SizeFont);
     const int H = TextHeight();
-    const int x0 =
-        g.Left + (g.Right - g.Left) * legend.TopLeft.x() / std::max(1, legend.Window.width());
-    const int y0 =
-        g.Top + (g.Bottom - g.Top) * legend.TopLeft.y() / std::max(1, legend.Window.height());
+    const QRect& box = spot.Box;
     c.setPen(QPen(Qt::black, 1));
     c.setBrush(Qt::white);
-    rectangle(c, x0, y0, x0 + width + 3 * p.x() / 16,
-              y0 + (p.y() / 32 + H) * static_cast<int>(rows.size()) + p.y() / 32);
-    const int x = x0 + p.x() / 16;
-    int y = y0 + p.y() / 32;
-    for (int r : rows) {
+    rectangle(c, box.left(), box.top(), box.right() + 1, box.bottom() + 1);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const int column = static_cast<int>(k) / std::max(1, spot.RowsPerColumn);
+        const int x = box.left() + column * size.Width + p.x() / 16;
+        const int y = box.top() + p.y() / 32 +
+                      (static_cast<int>(k) % std::max(1, spot.RowsPerColumn)) * size.RowHeight;
+        const int r = rows[k];
         DrawMarker(c, QPoint(x, y + H / 2), r, p);
         c.setPen(PlotColor(r));
-        TextOut(x + p.x() / 16, y, legendRows[static_cast<std::size_t>(r)]->LineName());
+        TextOut(x + p.x() / 16, y, legendRowLine(plot, r).LineName());
         c.setPen(QPen(Qt::black, 1));
-        y += p.y() / 32 + H;
     }
 }
 
