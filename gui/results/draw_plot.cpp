@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -48,6 +50,15 @@ QRect clipRect(const TPixelRect& r) {
     return QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1));
 }
 
+// The legend box of a printed or saved graph: the legend rows (the active
+// curves, numbered in order) of the visible curves, their size on this
+// surface and the box's place.
+struct TLegendBox {
+    std::vector<std::pair<int, const TLine*>> Rows;
+    TLegendRows Size;
+    TLegendSpot Spot;
+};
+
 class TPlotDrawing {
 public:
     TPlotDrawing(QPainter& canvas, const TDrawArea& area, const TGraphPlot& plot,
@@ -64,13 +75,9 @@ private:
     void DrawXTick(int i, double spacing);
     void DrawYTick(int i, double spacing);
     void DrawCurves();
-    // The rows of the legend box: the legend rows (active curves) of the
-    // visible curves.
-    std::vector<int> LegendBoxRows() const;
-    TLegendRows LegendBoxSize(const std::vector<int>& rows);
+    TLegendBox LayOutLegendBox(const TLegendPlacement& legend);
     TLegendSpot PlaceLegendBox(const TLegendPlacement& legend, const TLegendRows& size);
-    void DrawLegendBox(const TLegendSpot& spot, const TLegendRows& size,
-                       const std::vector<int>& rows);
+    void DrawLegendBox(const TLegendBox& box);
     void DrawLayers();
 
     void SelectPlotFont(int weight, int size) { c.setFont(PlotFont(a, weight, size)); }
@@ -108,16 +115,16 @@ void TPlotDrawing::Draw(const TLegendPlacement& legend) {
     c.setPen(QPen(Qt::black, 1));
     if (bounds.Right - bounds.Left < p.x() || bounds.Bottom - bounds.Top < p.y())
         return;
-    const std::vector<int> legendRows = a.PrintLegend ? LegendBoxRows() : std::vector<int>();
-    const TLegendRows legendSize = LegendBoxSize(legendRows);
-    const TLegendSpot legendSpot =
-        a.PrintLegend ? PlaceLegendBox(legend, legendSize) : TLegendSpot();
+    // Laid out first: a legend box beside the graph narrows it.
+    std::optional<TLegendBox> legendBox;
+    if (a.PrintLegend)
+        legendBox = LayOutLegendBox(legend);
     DrawAxisTitles();
     if (const auto marks = ComputeMarks(g, b, h, plot.Yreversed))
         DrawGrid(*marks);
     DrawCurves();
-    if (a.PrintLegend)
-        DrawLegendBox(legendSpot, legendSize, legendRows);
+    if (legendBox)
+        DrawLegendBox(*legendBox);
     if (plot.ShowLayers)
         DrawLayers();
     c.setPen(QPen(Qt::black, 1));
@@ -219,35 +226,27 @@ void TPlotDrawing::DrawCurves() {
 }
 
 // The legend rows are the active curves in order; the box lists the
-// visible ones.
-std::vector<int> TPlotDrawing::LegendBoxRows() const {
-    std::vector<int> rows;
-    int r = 0;
-    for (int i = 0; i < plot.LineCount(); ++i)
-        if (plot.Lines(i).Active) {
-            if (plot.Lines(i).Visible)
-                rows.push_back(r);
-            ++r;
-        }
-    return rows;
-}
-
-const TLine& legendRowLine(const TGraphPlot& plot, int row) {
-    for (int i = 0, r = 0; i < plot.LineCount(); ++i)
-        if (plot.Lines(i).Active && r++ == row)
-            return plot.Lines(i);
-    return plot.Lines(0);
-}
-
-// Each row a text height and 1/32 inch apart, its marker and text between
-// margins of 1/16 inch, and 1/32 inch above the first row and below the last.
-TLegendRows TPlotDrawing::LegendBoxSize(const std::vector<int>& rows) {
+// visible ones. Each row is a text height and 1/32 inch from the next, its
+// marker and text between margins of 1/16 inch, with 1/32 inch above the
+// first row and below the last.
+TLegendBox TPlotDrawing::LayOutLegendBox(const TLegendPlacement& legend) {
     SelectPlotFont(kNormal, plot.SizeFont);
+    TLegendBox box;
     int width = 0;
-    for (int r : rows)
-        width = std::max(width, TextWidth(legendRowLine(plot, r).LineName()));
-    return {static_cast<int>(rows.size()), p.y() / 32 + TextHeight(), width + 3 * p.x() / 16,
-            p.y() / 32};
+    for (int i = 0, row = 0; i < plot.LineCount(); ++i) {
+        const TLine& line = plot.Lines(i);
+        if (!line.Active)
+            continue;
+        if (line.Visible) {
+            box.Rows.emplace_back(row, &line);
+            width = std::max(width, TextWidth(line.LineName()));
+        }
+        ++row;
+    }
+    box.Size = {static_cast<int>(box.Rows.size()), p.y() / 32 + TextHeight(),
+                width + 3 * p.x() / 16, p.y() / 32};
+    box.Spot = PlaceLegendBox(legend, box.Size);
+    return box;
 }
 
 // A legend the user placed stands where the window shows it, in proportion
@@ -264,23 +263,21 @@ TLegendSpot TPlotDrawing::PlaceLegendBox(const TLegendPlacement& legend,
 
 // The rows fill the columns from the top down, each in its row's colour
 // after the row's marker.
-void TPlotDrawing::DrawLegendBox(const TLegendSpot& spot, const TLegendRows& size,
-                                 const std::vector<int>& rows) {
+void TPlotDrawing::DrawLegendBox(const TLegendBox& box) {
     SelectPlotFont(kNormal, plot.SizeFont);
     const int H = TextHeight();
-    const QRect& box = spot.Box;
+    const QRect& r = box.Spot.Box;
+    const int perColumn = std::max(1, box.Spot.RowsPerColumn);
     c.setPen(QPen(Qt::black, 1));
     c.setBrush(Qt::white);
-    rectangle(c, box.left(), box.top(), box.right() + 1, box.bottom() + 1);
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        const int column = static_cast<int>(k) / std::max(1, spot.RowsPerColumn);
-        const int x = box.left() + column * size.Width + p.x() / 16;
-        const int y = box.top() + p.y() / 32 +
-                      (static_cast<int>(k) % std::max(1, spot.RowsPerColumn)) * size.RowHeight;
-        const int r = rows[k];
-        DrawMarker(c, QPoint(x, y + H / 2), r, p);
-        c.setPen(PlotColor(r));
-        TextOut(x + p.x() / 16, y, legendRowLine(plot, r).LineName());
+    rectangle(c, r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+    for (std::size_t k = 0; k < box.Rows.size(); ++k) {
+        const auto& [row, line] = box.Rows[k];
+        const int x = r.left() + static_cast<int>(k) / perColumn * box.Size.Width + p.x() / 16;
+        const int y = r.top() + p.y() / 32 + static_cast<int>(k) % perColumn * box.Size.RowHeight;
+        DrawMarker(c, QPoint(x, y + H / 2), row, p);
+        c.setPen(PlotColor(row));
+        TextOut(x + p.x() / 16, y, line->LineName());
         c.setPen(QPen(Qt::black, 1));
     }
 }
