@@ -2,6 +2,7 @@
 
 #include "graph_plot.h"
 #include "layer_patterns.h"
+#include "legend_placement.h"
 #include "plot_colors.h"
 #include "plot_marker.h"
 #include "plot_text.h"
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -47,11 +50,20 @@ QRect clipRect(const TPixelRect& r) {
     return QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1));
 }
 
+// The legend box of a printed or saved graph: the legend rows (the active
+// curves, numbered in order) of the visible curves, their size on this
+// surface and the box's place.
+struct TLegendBox {
+    std::vector<std::pair<int, const TLine*>> Rows;
+    TLegendRows Size;
+    TLegendSpot Spot;
+};
+
 class TPlotDrawing {
 public:
     TPlotDrawing(QPainter& canvas, const TDrawArea& area, const TGraphPlot& plot,
                  const TFloatRect& bounds)
-        : c(canvas), a(area), g(area.GraphArea), plot(plot), b(bounds),
+        : c(canvas), a(area), g(a.GraphArea), plot(plot), b(bounds),
           h(ScaledFontHeight(area, plot.SizeFont)), p(area.PixelsPerInch),
           curvePen(QPen(Qt::black, (rounded(p.x() / 300.0) + 1) * plot.WidthLine)) {}
 
@@ -63,7 +75,9 @@ private:
     void DrawXTick(int i, double spacing);
     void DrawYTick(int i, double spacing);
     void DrawCurves();
-    void DrawLegendBox(const TLegendPlacement& legend);
+    TLegendBox LayOutLegendBox(const TLegendPlacement& legend);
+    TLegendSpot PlaceLegendBox(const TLegendPlacement& legend, const TLegendRows& size);
+    void DrawLegendBox(const TLegendBox& box);
     void DrawLayers();
 
     void SelectPlotFont(int weight, int size) { c.setFont(PlotFont(a, weight, size)); }
@@ -86,7 +100,7 @@ private:
     bool TitleAtBottom() const { return !plot.UserCaption.isEmpty() && !plot.UserCaptionOnTop; }
 
     QPainter& c;
-    const TDrawArea& a;
+    TDrawArea a; // narrowed when the legend box stands right of the graph
     const TPixelRect& g;
     const TGraphPlot& plot;
     const TFloatRect& b;
@@ -101,12 +115,16 @@ void TPlotDrawing::Draw(const TLegendPlacement& legend) {
     c.setPen(QPen(Qt::black, 1));
     if (bounds.Right - bounds.Left < p.x() || bounds.Bottom - bounds.Top < p.y())
         return;
+    // Laid out first: a legend box beside the graph narrows it.
+    std::optional<TLegendBox> legendBox;
+    if (a.PrintLegend)
+        legendBox = LayOutLegendBox(legend);
     DrawAxisTitles();
     if (const auto marks = ComputeMarks(g, b, h, plot.Yreversed))
         DrawGrid(*marks);
     DrawCurves();
-    if (a.PrintLegend)
-        DrawLegendBox(legend);
+    if (legendBox)
+        DrawLegendBox(*legendBox);
     if (plot.ShowLayers)
         DrawLayers();
     c.setPen(QPen(Qt::black, 1));
@@ -208,37 +226,59 @@ void TPlotDrawing::DrawCurves() {
 }
 
 // The legend rows are the active curves in order; the box lists the
-// visible ones, each in its row's colour after the row's marker.
-void TPlotDrawing::DrawLegendBox(const TLegendPlacement& legend) {
+// visible ones. Each row is a text height and 1/32 inch from the next, its
+// marker and text between margins of 1/16 inch, with 1/32 inch above the
+// first row and below the last.
+TLegendBox TPlotDrawing::LayOutLegendBox(const TLegendPlacement& legend) {
     SelectPlotFont(kNormal, plot.SizeFont);
-    std::vector<const TLine*> legendRows;
-    for (int i = 0; i < plot.LineCount(); ++i)
-        if (plot.Lines(i).Active)
-            legendRows.push_back(&plot.Lines(i));
-    std::vector<int> rows; // the legend rows of the visible curves
+    TLegendBox box;
     int width = 0;
-    for (std::size_t r = 0; r < legendRows.size(); ++r)
-        if (legendRows[r]->Visible) {
-            rows.push_back(static_cast<int>(r));
-            width = std::max(width, TextWidth(legendRows[r]->LineName()));
+    for (int i = 0, row = 0; i < plot.LineCount(); ++i) {
+        const TLine& line = plot.Lines(i);
+        if (!line.Active)
+            continue;
+        if (line.Visible) {
+            box.Rows.emplace_back(row, &line);
+            width = std::max(width, TextWidth(line.LineName()));
         }
+        ++row;
+    }
+    box.Size = {static_cast<int>(box.Rows.size()), p.y() / 32 + TextHeight(),
+                width + 3 * p.x() / 16, p.y() / 32};
+    box.Spot = PlaceLegendBox(legend, box.Size);
+    return box;
+}
+
+// A legend the user placed stands where the window shows it, in proportion
+// to the graph area; otherwise it is placed among the curves as drawn here.
+TLegendSpot TPlotDrawing::PlaceLegendBox(const TLegendPlacement& legend,
+                                         const TLegendRows& size) {
+    if (legend.Automatic)
+        return PlaceLegend(a, CurvePixels(a, plot, b), size, p.x() / 16);
+    const QPoint at(
+        g.Left + (g.Right - g.Left) * legend.TopLeft.x() / std::max(1, legend.Window.width()),
+        g.Top + (g.Bottom - g.Top) * legend.TopLeft.y() / std::max(1, legend.Window.height()));
+    return LegendAt(at, size, a.Bounds);
+}
+
+// The rows fill the columns from the top down, each in its row's colour
+// after the row's marker.
+void TPlotDrawing::DrawLegendBox(const TLegendBox& box) {
+    SelectPlotFont(kNormal, plot.SizeFont);
     const int H = TextHeight();
-    const int x0 =
-        g.Left + (g.Right - g.Left) * legend.TopLeft.x() / std::max(1, legend.Window.width());
-    const int y0 =
-        g.Top + (g.Bottom - g.Top) * legend.TopLeft.y() / std::max(1, legend.Window.height());
+    const QRect& r = box.Spot.Box;
+    const int perColumn = std::max(1, box.Spot.RowsPerColumn);
     c.setPen(QPen(Qt::black, 1));
     c.setBrush(Qt::white);
-    rectangle(c, x0, y0, x0 + width + 3 * p.x() / 16,
-              y0 + (p.y() / 32 + H) * static_cast<int>(rows.size()) + p.y() / 32);
-    const int x = x0 + p.x() / 16;
-    int y = y0 + p.y() / 32;
-    for (int r : rows) {
-        DrawMarker(c, QPoint(x, y + H / 2), r, p);
-        c.setPen(PlotColor(r));
-        TextOut(x + p.x() / 16, y, legendRows[static_cast<std::size_t>(r)]->LineName());
+    rectangle(c, r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+    for (std::size_t k = 0; k < box.Rows.size(); ++k) {
+        const auto& [row, line] = box.Rows[k];
+        const int x = r.left() + static_cast<int>(k) / perColumn * box.Size.Width + p.x() / 16;
+        const int y = r.top() + p.y() / 32 + static_cast<int>(k) % perColumn * box.Size.RowHeight;
+        DrawMarker(c, QPoint(x, y + H / 2), row, p);
+        c.setPen(PlotColor(row));
+        TextOut(x + p.x() / 16, y, line->LineName());
         c.setPen(QPen(Qt::black, 1));
-        y += p.y() / 32 + H;
     }
 }
 

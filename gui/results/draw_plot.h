@@ -14,19 +14,22 @@ class QPainter;
 class QString;
 class TGraphPlot;
 
-// Where the legend list stands in its window, and the window's outer size:
-// a printed or saved graph puts its legend box at the same place in
-// proportion.
+// Where the legend list stands in its window, and the window's outer size.
+// A legend the user placed is printed or saved at the same place in
+// proportion; an automatic one is placed anew among the curves as the
+// surface draws them.
 struct TLegendPlacement {
     QPoint TopLeft;
     QSize Window{1, 1};
+    bool Automatic = true;
 };
 
 // Paints `plot` showing `bounds` into `area`: white background, axis titles
 // and graph title, ticks with dotted grid lines and labels, the active
 // visible curves with markers, the legend box when the area prints its
-// legend, the soil layer band when shown, and the frame. A surface smaller
-// than one inch either way stays blank.
+// legend, the soil layer band when shown, and the frame. A legend box that
+// finds no free place among the curves narrows the graph to stand right of
+// it. A surface smaller than one inch either way stays blank.
 void DrawPlot(QPainter& canvas, const TDrawArea& area, const TGraphPlot& plot,
               const TFloatRect& bounds, const TLegendPlacement& legend);
 

@@ -23,7 +23,8 @@ int LegendItemHeight(int points) {
     return 3 * points / 2;
 }
 
-QSize LegendListSize(const TGraphPlot& plot, int points, int pixelsPerInch, int minimumWidth) {
+TLegendRows LegendListRows(const TGraphPlot& plot, int points, int pixelsPerInch,
+                           int minimumWidth) {
     const QFontMetrics metrics(LegendListFont(points));
     int rows = 0;
     int width = minimumWidth;
@@ -33,5 +34,9 @@ QSize LegendListSize(const TGraphPlot& plot, int points, int pixelsPerInch, int 
             width = std::max(width, metrics.horizontalAdvance(plot.Lines(i).LineName() + " *") +
                                         pixelsPerInch / 4);
         }
-    return {width, rows * LegendItemHeight(points) + kFrameHeight};
+    return {rows, LegendItemHeight(points), width, kFrameHeight};
+}
+
+QSize LegendListSize(const TLegendRows& rows) {
+    return {rows.Width, rows.Count * rows.RowHeight + rows.Frame};
 }

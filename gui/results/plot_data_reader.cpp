@@ -114,6 +114,7 @@ void TPlotDataReader::Read(const QString& plotFile, TProgramData& project, TPlot
     reader.prepareDepthPlots();
     reader.readHead();
     reader.readCaseBlocks();
+    reader.dropFirstComputationDepth();
     if (project.IChart >= 1)
         reader.readDesignCharts();
     reader.nameCaseCurves();
@@ -253,6 +254,30 @@ void TPlotDataReader::readDepthRecord(int i, int j) {
         plot(kCasePlots[k]).Data(i, j) = {x[k], depthValue(depth)};
 }
 
+// The second record of every block is a fixed point of the file: the first
+// computation depth with no resistance. Drawn, it would run a line from
+// zero across to the first real value at the same depth, so the graphs go
+// from the surface straight to the first computed value. A record that
+// holds any value is real data and stays.
+void TPlotDataReader::dropFirstComputationDepth() {
+    constexpr int kFixedPoint = 1;
+    if (NPTS <= kFixedPoint)
+        return;
+    for (Id id : kCasePlots)
+        for (int i = 0; i < NCURVES; ++i)
+            if (plot(id).Data(i, kFixedPoint).x != 0.0)
+                return;
+    for (Id id : kCasePlots) {
+        TGraphPlot& p = plot(id);
+        for (int i = 0; i < NCURVES; ++i)
+            for (int j = kFixedPoint; j + 1 < NPTS; ++j)
+                p.Data(i, j) = p.Data(i, j + 1);
+        p.SetCount(NPTS - 1);
+    }
+    for (Id id : {P::pltCombine, P::pltCombineD})
+        plot(id).SetCount(NPTS - 1);
+}
+
 void TPlotDataReader::repeatPreviousPoint(int i, int j) {
     if (j == 0)
         return;
@@ -317,7 +342,8 @@ void TPlotDataReader::nameCaseCurves() {
         QString name;
         if (fProject.IPENT != 0) {
             // The shaft's length, also where the graph holds elevations.
-            const double tipY = NPTS > 0 ? plot(P::pltSkin).Data(i, NPTS - 1).y : 0.0;
+            const int last = plot(P::pltSkin).Count() - 1;
+            const double tipY = last >= 0 ? plot(P::pltSkin).Data(i, last).y : 0.0;
             const double length = elevations() ? fProject.ValElevation - tipY : tipY;
             name = "L =" + ShortestText(length) + lengthUnit();
         } else {

@@ -37,6 +37,7 @@ private:
     void nameFactoredAxes();
     void readCaseBlocks();
     void readDepthRecord(int i, int j);
+    void dropFirstComputationDepth();
     void repeatPreviousPoint(int i, int j);
     void readLoadSettlement(Id plot, int i);
     void readDesignCharts();

@@ -83,7 +83,6 @@ TPlotForm::TPlotForm(TGraphPlot& plot, const TFloatRect& bounds)
     Legend->setItemDelegate(
         new TPlotLegendDelegate(Data, LegendItemHeight(Data.LegendFont), Legend));
     Legend->viewport()->installEventFilter(this);
-    Legend->resize(kLegendStartWidth, Legend->height());
     FillCurveRows();
     SetupLegend(Data.SizeFont);
     Legend->setVisible(Data.LineCount() > 0 && Data.ShowLegend);
@@ -146,30 +145,61 @@ void TPlotForm::SetupLegend(int fontSize) {
     Legend->setFont(LegendListFont(points));
     static_cast<TPlotLegendDelegate*>(Legend->itemDelegate())
         ->SetItemHeight(LegendItemHeight(points));
+    fLegendColumnWidth = LegendListRows(Data, points, logicalDpiX(), kLegendStartWidth).Width;
     Legend->doItemsLayout();
-    Legend->resize(LegendListSize(Data, points, logicalDpiX(), kLegendStartWidth));
+    Legend->resize(fLegendColumnWidth, Legend->height());
 }
 
 // After the rows changed: as high as the rows, and wider when a row needs
 // it, never narrower.
 void TPlotForm::GrowLegend() {
-    const int points = Data.SizeFont * Data.LegendFont / 10;
-    Legend->doItemsLayout();
-    Legend->resize(LegendListSize(Data, points, logicalDpiX(), Legend->width()));
-    KeepLegendInside();
+    FormResize(this);
     RepaintWithLegend();
 }
 
 void TPlotForm::FormResize(QObject* sender) {
     DrawWindow =
         ScreenLayout(Data, {0, 0, width(), height()}, QPoint(logicalDpiX(), logicalDpiY()), true);
-    const TPixelRect& g = DrawWindow.GraphArea;
-    if (!sender)
-        Legend->move(g.Right - Legend->width(), g.Bottom - Legend->height());
-    KeepLegendInside();
+    if (Legend->isVisibleTo(this))
+        PlaceLegendList(sender && LegendMoved());
     DrawWindow.MessedUp = false;
     DrawWindow.PrintLegend = false;
     update();
+}
+
+// A legend the user moved stays at its place (in columns when taller than
+// the window); otherwise it goes where no curve passes under it, or right
+// of the graph, which narrows for it.
+void TPlotForm::PlaceLegendList(bool keepPlace) {
+    const int points = Data.SizeFont * Data.LegendFont / 10;
+    TLegendRows rows = LegendListRows(Data, points, logicalDpiX(), fLegendColumnWidth);
+    fLegendColumnWidth = rows.Width;
+    // Room for the list's frame as the style draws it and the pixel the
+    // list keeps below its last row, so that no row is cut or wrapped.
+    rows.Frame = std::max(rows.Frame, 2 * Legend->frameWidth() + 1);
+    if (keepPlace) {
+        ShowLegendSpot(LegendAt(Legend->pos(), rows, DrawWindow.Bounds), rows);
+        return;
+    }
+    const TLegendSpot spot = PlaceLegend(DrawWindow, CurvePixels(DrawWindow, Data, LogicBounds),
+                                         rows, logicalDpiX() / 16);
+    fLegendPlacedAt = spot.Box.topLeft();
+    ShowLegendSpot(spot, rows);
+}
+
+bool TPlotForm::LegendMoved() const {
+    return Legend->pos() != fLegendPlacedAt;
+}
+
+// A list of several columns lays its rows out top down in cells of an
+// equal share of its width.
+void TPlotForm::ShowLegendSpot(const TLegendSpot& spot, const TLegendRows& rows) {
+    const bool columns = spot.Columns > 1;
+    const int cell = (spot.Box.width() - 2 * Legend->frameWidth()) / spot.Columns;
+    Legend->setWrapping(columns);
+    Legend->setGridSize(columns ? QSize(cell, rows.RowHeight) : QSize());
+    Legend->setGeometry(spot.Box);
+    Legend->doItemsLayout();
 }
 
 // Right and bottom edges first, then left and top, so that a legend larger
@@ -189,7 +219,7 @@ void TPlotForm::RepaintWithLegend() {
 }
 
 TLegendPlacement TPlotForm::LegendPlacement() const {
-    return {Legend->pos(), size()};
+    return {Legend->pos(), size(), !LegendMoved()};
 }
 
 // The zoom rectangle is drawn inverting what lies under it, so that it
@@ -205,11 +235,8 @@ void TPlotForm::paintEvent(QPaintEvent*) {
     }
 }
 
-// The first layout after the window shows puts the legend at the lower
-// right corner of the graph; later ones keep it where the user put it.
 void TPlotForm::resizeEvent(QResizeEvent*) {
-    FormResize(fLegendPlaced ? this : nullptr);
-    fLegendPlaced = isVisible();
+    FormResize(this);
 }
 
 // --- the mouse on the graph ---
@@ -223,7 +250,7 @@ void TPlotForm::mousePressEvent(QMouseEvent* event) {
         ZoomOrigin = MovePoint = at;
     } else if (event->button() == Qt::RightButton) {
         LogicBounds = ZoomOut(DrawWindow, LogicBounds, MaxLogicBounds, Data.XOnTop, at);
-        update();
+        FormResize(this);
     }
 }
 
@@ -243,7 +270,7 @@ void TPlotForm::mouseReleaseEvent(QMouseEvent* event) {
     if (const auto zoomed = ZoomIn(DrawWindow, LogicBounds, MaxLogicBounds, Data.XOnTop, ZoomOrigin,
                                    event->position().toPoint()))
         LogicBounds = *zoomed;
-    update();
+    FormResize(this);
 }
 
 void TPlotForm::ShowCoordinates(QPoint pixel) {
@@ -324,6 +351,7 @@ void TPlotForm::PlotLegendClick() {
     Data.ShowLegend = !Data.ShowLegend;
     Legend->setVisible(Data.ShowLegend);
     PlotMenu->PlotLegend->setChecked(Data.ShowLegend);
+    FormResize(this);
 }
 
 void TPlotForm::PlotSoilLayerClick() {

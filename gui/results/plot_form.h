@@ -14,6 +14,7 @@
 
 #include "draw_area.h"
 #include "draw_plot.h"
+#include "legend_placement.h"
 #include "plot_page.h"
 #include "plot_scale.h"
 
@@ -48,8 +49,9 @@ public:
 
     // Sizes the legend list for text size `fontSize` (tenths of the base).
     void SetupLegend(int fontSize);
-    // Lays the window out for the screen; without a sender the legend also
-    // moves to the lower right corner of the graph area.
+    // Lays the window out for the screen and places the legend among the
+    // curves (or right of the graph when no place among them is free); a
+    // legend the user moved stays where it is, unless there is no sender.
     void FormResize(QObject* sender);
 
     // The Plot menu's commands.
@@ -82,6 +84,11 @@ private:
     void ConnectPlotMenu();
     void FillCurveRows();
     void GrowLegend();
+    void PlaceLegendList(bool keepPlace);
+    // The legend stands elsewhere than where it was last placed among the
+    // curves: the user moved it.
+    bool LegendMoved() const;
+    void ShowLegendSpot(const TLegendSpot& spot, const TLegendRows& rows);
     void KeepLegendInside();
     void RepaintWithLegend();
     TLegendPlacement LegendPlacement() const;
@@ -90,7 +97,10 @@ private:
     // The page setup's printer, created when first needed, with the margins.
     QPrinter& Printer();
 
-    bool fLegendPlaced = false;
+    // Where the legend was last placed among the curves.
+    QPoint fLegendPlacedAt;
+    // One column of the legend list: it grows to fit its rows, never shrinks.
+    int fLegendColumnWidth = 0;
     // Interaction: a zoom rectangle being dragged from ZoomOrigin to
     // MovePoint; the legend being dragged by the point DragPoint of it.
     bool Zooming = false;

@@ -2,7 +2,6 @@
 
 #include "draw_plot.h"
 #include "graph_plot.h"
-#include "legend_layout.h"
 #include "whole_file.h"
 
 #include <QFileInfo>
@@ -30,13 +29,8 @@ QImage RenderPlotImage(const TGraphPlot& plot, QSize pixels, int pixelsPerInch) 
                                   QPoint(pixelsPerInch, pixelsPerInch), false);
     area.MessedUp = true;
     area.PrintLegend = true;
-    const QSize legend =
-        LegendListSize(plot, plot.LegendFont * plot.SizeFont / 10, pixelsPerInch, 0);
-    const TLegendPlacement placement{
-        QPoint(area.GraphArea.Right - legend.width(), area.GraphArea.Bottom - legend.height()),
-        pixels};
     QPainter canvas(&image);
-    DrawPlot(canvas, area, plot, *bounds, placement);
+    DrawPlot(canvas, area, plot, *bounds, TLegendPlacement{});
     return image;
 }
 

@@ -104,7 +104,8 @@ void TDlgSideView::paintEvent(QPaintEvent*) {
     if (fNoDraw || size().isEmpty())
         return;
     QPainter canvas(this);
-    DrawElevation(canvas, fSection, ScreenLayout(fShown, size(), palette().color(backgroundRole())),
+    DrawElevation(canvas, fSection,
+                  ScreenLayout(fShown, size(), palette().color(backgroundRole()), font()),
                   fOmitHatches->isChecked());
 }
 

@@ -1,5 +1,6 @@
 #include "elevation_drawing.h"
 
+#include "elevation_annotations.h"
 #include "elevation_soil_types.h"
 
 #include <QFontMetrics>
@@ -11,14 +12,13 @@
 #include <QTransform>
 
 #include <algorithm>
-#include <array>
+#include <utility>
 
 namespace {
 
-// Fill colours of the shaft pieces, in their order: the rectangle about
-// the shaft, the top exclusion zone, the middle, the bottom exclusion zone
-// and the bell.
-constexpr std::array<QRgb, 5> kPieceColours = {0xFF0000, 0x808080, 0x0000FF, 0x808080, 0x808080};
+// The shaft's pieces: the rectangle about the shaft, the top exclusion
+// zone, the middle, the bottom exclusion zone and the bell.
+constexpr std::size_t kPieces = 5;
 
 // The screen layout's layer texts and ground strokes, in pixels.
 constexpr int kScreenTextLeft = 10;
@@ -26,13 +26,15 @@ constexpr int kScreenStrokeStep = 20;
 constexpr int kScreenStrokeMargin = 25;
 constexpr int kScreenStrokeLength = 5;
 constexpr int kPrinterPenWidth = 12;
+// The printed depth scale ends halfway down the bottom margin.
+constexpr double kPrinterScaleBottom = 0.95;
 constexpr double kScreenDotsPerInch = 96;
 
 void drawBand(QPainter& canvas, const TElevationLayout& layout, const QRect& band,
               const TSoilTypeLook& look, bool omitHatches) {
     canvas.fillRect(band, omitHatches ? QColor(Qt::white) : layout.Background);
     QBrush hatch(look.HatchColour, look.Hatch);
-    hatch.setTransform(QTransform::fromScale(layout.HatchScale, layout.HatchScale));
+    hatch.setTransform(QTransform::fromScale(layout.DeviceScale, layout.DeviceScale));
     canvas.setBrush(omitHatches ? QBrush(Qt::NoBrush) : hatch);
     canvas.drawRect(band);
 }
@@ -59,13 +61,19 @@ void drawGround(QPainter& canvas, const TElevationSection& section,
         canvas.drawLine(x, row, x + layout.StrokeLength, row + layout.StrokeLength);
 }
 
+// The rows of a layer's top and bottom lines.
+std::pair<int, int> layerRows(const TElevationSection& section, const TElevationLayout& layout,
+                              const TElevationLayer& layer) {
+    const TAxisMapping& y = layout.Map.Y;
+    return {y.ToPixel(layer.TopDepth + section.GroundY()),
+            y.ToPixel(layer.BottomDepth + section.GroundY())};
+}
+
 void drawLayers(QPainter& canvas, const TElevationSection& section, const TElevationLayout& layout,
                 bool omitHatches) {
-    const TAxisMapping& y = layout.Map.Y;
     for (std::size_t i = 0; i < section.Layers.size(); ++i) {
         const TElevationLayer& layer = section.Layers[i];
-        const int top = y.ToPixel(layer.TopDepth + section.GroundY());
-        const int bottom = y.ToPixel(layer.BottomDepth + section.GroundY());
+        const auto [top, bottom] = layerRows(section, layout, layer);
         canvas.drawLine(layout.BandLeft, bottom, layout.BandRight, bottom);
         // Filled from the top row down to the row above the bottom line; the
         // outline lies on both lines.
@@ -73,19 +81,29 @@ void drawLayers(QPainter& canvas, const TElevationSection& section, const TEleva
             QRect(layout.BandLeft, top, layout.BandRight - layout.BandLeft, bottom - top)
                 .normalized();
         drawBand(canvas, layout, band, SoilTypeLook(layer.SoilType), omitHatches);
-        drawLayerText(canvas, layout, top, bottom,
-                      LayerText(static_cast<int>(i) + 1, layer, layout.DepthUnit), omitHatches);
         if (i == 0)
             drawGround(canvas, section, layout);
     }
 }
 
+// Written after the water table, so that a line through a band's middle
+// does not cross its text.
+void drawLayerTexts(QPainter& canvas, const TElevationSection& section,
+                    const TElevationLayout& layout, bool omitHatches) {
+    for (std::size_t i = 0; i < section.Layers.size(); ++i) {
+        const TElevationLayer& layer = section.Layers[i];
+        const auto [top, bottom] = layerRows(section, layout, layer);
+        drawLayerText(canvas, layout, top, bottom,
+                      LayerText(static_cast<int>(i) + 1, layer, layout.DepthUnit), omitHatches);
+    }
+}
+
 void drawPieces(QPainter& canvas, const TElevationSection& section,
                 const TElevationLayout& layout) {
-    for (std::size_t i = 0; i < section.Pieces.size() && i < kPieceColours.size(); ++i) {
+    for (std::size_t i = 0; i < section.Pieces.size() && i < kPieces; ++i) {
         const TShaftPiece& p = section.Pieces[i];
         const TSectionMapping& map = layout.Map;
-        canvas.setBrush(QColor::fromRgb(kPieceColours[i]));
+        canvas.setBrush(ShaftPieceColour(i));
         canvas.drawPolygon(
             QPolygon({map.ToPixel(p.P0), map.ToPixel(p.P1), map.ToPixel(p.P3), map.ToPixel(p.P2)}));
     }
@@ -101,17 +119,20 @@ QString LayerText(int number, const TElevationLayer& layer, const QString& depth
              depthUnit, SoilTypeLook(layer.SoilType).Name);
 }
 
-TElevationLayout ScreenLayout(const TSectionRect& shown, QSize client, QColor background) {
+TElevationLayout ScreenLayout(const TSectionRect& shown, QSize client, QColor background,
+                              const QFont& font) {
     TElevationLayout layout;
     layout.Map = ScreenMapping(shown, client);
+    layout.BandLeft = DepthScaleWidth(QFontMetrics(font), layout.DeviceScale);
     layout.BandRight = client.width();
-    layout.TextLeft = kScreenTextLeft;
-    layout.StrokeFirst = kScreenStrokeStep;
+    layout.TextLeft = layout.BandLeft + kScreenTextLeft;
+    layout.StrokeFirst = layout.BandLeft + kScreenStrokeStep;
     layout.StrokeStep = kScreenStrokeStep;
     layout.StrokeLimit = client.width() - kScreenStrokeMargin;
     layout.StrokeLength = kScreenStrokeLength;
     layout.Pen = QPen(Qt::black, 1);
     layout.Background = background;
+    layout.ScaleBottom = client.height() - 1;
     return layout;
 }
 
@@ -135,7 +156,8 @@ std::optional<TElevationLayout> PrinterLayout(const TElevationSection& section, 
     layout.StrokeLimit = layout.BandRight - 3 * strokeStep;
     layout.StrokeLength = RoundToPixel(0.01 * height);
     layout.Pen = QPen(Qt::black, kPrinterPenWidth);
-    layout.HatchScale = std::max(1.0, dotsPerInch / kScreenDotsPerInch);
+    layout.DeviceScale = std::max(1.0, dotsPerInch / kScreenDotsPerInch);
+    layout.ScaleBottom = RoundToPixel(kPrinterScaleBottom * height);
     return layout;
 }
 
@@ -145,7 +167,14 @@ void DrawElevation(QPainter& canvas, const TElevationSection& section,
     canvas.setRenderHint(QPainter::NonCosmeticBrushPatterns);
     canvas.setPen(layout.Pen);
     drawLayers(canvas, section, layout, omitHatches);
+    if (!section.Layers.empty())
+        DrawWaterTable(canvas, section, layout);
+    drawLayerTexts(canvas, section, layout, omitHatches);
     drawPieces(canvas, section, layout);
+    if (!section.Layers.empty()) {
+        DrawDepthScale(canvas, section, layout);
+        DrawPieceLegend(canvas, layout);
+    }
     canvas.restore();
 }
 
@@ -171,6 +200,7 @@ QImage RenderElevationImage(const TElevationSection& section, QSize size, bool o
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter canvas(&image);
-    DrawElevation(canvas, section, ScreenLayout(*shown, size, Qt::white), omitHatches);
+    DrawElevation(canvas, section, ScreenLayout(*shown, size, Qt::white, canvas.font()),
+                  omitHatches);
     return image;
 }

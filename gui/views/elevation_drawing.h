@@ -39,21 +39,27 @@ struct TElevationLayout {
     int StrokeLimit = 0;
     int StrokeLength = 0;
     QPen Pen;
-    // Hatch lines keep the spacing they have on a screen of 96 pixels per
-    // inch on a device of finer resolution.
-    double HatchScale = 1;
+    // Device pixels per pixel of a screen of 96 pixels per inch: hatch
+    // lines, ticks and marks keep their size on a device of finer
+    // resolution.
+    double DeviceScale = 1;
+    // The last row the depth scale, the water table and the legend may use.
+    int ScaleBottom = 0;
     // What the hatch lines are drawn over.
     QColor Background = Qt::white;
 };
 
-// The window `shown` stretched over a client area of `client` pixels:
-// bands across the full width, texts 10 pixels in, strokes every 20
+// The window `shown` stretched over a client area of `client` pixels: the
+// depth scale in a strip at the left edge as wide as `font` needs, the
+// bands across the rest, texts 10 pixels into the bands, strokes every 20
 // pixels, a thin pen.
-TElevationLayout ScreenLayout(const TSectionRect& shown, QSize client, QColor background);
+TElevationLayout ScreenLayout(const TSectionRect& shown, QSize client, QColor background,
+                              const QFont& font);
 
 // A page of `page` pixels at `dotsPerInch`: the section between a tenth
-// and nine tenths of the page, the depths with their unit, a pen 12 pixels
-// wide. Nothing when the section has no depth to scale.
+// and nine tenths of the page, the depth scale in the left margin, the
+// depths with their unit, a pen 12 pixels wide. Nothing when the section
+// has no depth to scale.
 std::optional<TElevationLayout> PrinterLayout(const TElevationSection& section, QSize page,
                                               int dotsPerInch, UnitSystem units);
 
@@ -62,9 +68,10 @@ std::optional<TElevationLayout> PrinterLayout(const TElevationSection& section, 
 // `depthUnit`.
 QString LayerText(int number, const TElevationLayer& layer, const QString& depthUnit);
 
-// Paints the soil layers as bands with a text line each, the ground surface
-// and the shaft pieces. With `omitHatches` the bands are white; lines and
-// texts stay.
+// Paints the soil layers as bands with a text line each, the ground
+// surface, the water table, the shaft pieces, the depth scale and the
+// legend of the pieces' colours. With `omitHatches` the bands are white;
+// lines and texts stay.
 void DrawElevation(QPainter& canvas, const TElevationSection& section,
                    const TElevationLayout& layout, bool omitHatches);
 

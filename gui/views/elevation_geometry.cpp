@@ -87,6 +87,8 @@ TElevationSection BuildElevationSection(const TProgramData& project, const TGrid
                                         const TSectionRect& previous) {
     TElevationSection section;
     section.Diameter = project.DSTART;
+    section.WaterDepth = project.WTD;
+    section.Units = project.Units();
     section.Layers = ElevationLayers(layerTable);
     section.Extent = previous;
     if (section.Layers.empty())

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "pixel_rounding.h"
+#include "units.h"
 
 #include <QPoint>
 #include <QPointF>
@@ -57,12 +58,15 @@ struct TShaftDimensions {
 // Everything the view draws, built from the project and its layer table.
 struct TElevationSection {
     double Diameter = 0;
+    double WaterDepth = 0; // the water table below the ground
+    UnitSystem Units = UnitSystem::English;
     std::vector<TElevationLayer> Layers;
     std::vector<TShaftPiece> Pieces;
     // The extent of a new view, until a project with layers replaces it.
     TSectionRect Extent{-10, 10, 0, 10};
 
     double GroundY() const { return 2 * Diameter; }
+    double WaterY() const { return GroundY() + WaterDepth; }
     // Depth of the bottom of the last layer; 0 without layers.
     double LastLayerDepth() const { return Layers.empty() ? 0.0 : Layers.back().BottomDepth; }
 };

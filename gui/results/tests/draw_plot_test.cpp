@@ -131,6 +131,30 @@ TEST(LayerBand, EveryLabelFitsTheBand) {
     }
 }
 
+// Fifteen load distributions leave the legend box no free place among
+// them: it stands beside the graph, in columns when the image is low, and
+// nothing but the depth labels is drawn below the graph or right of it.
+TEST_F(RunGraphs, KeepsALegendWithoutRoomAmongTheCurvesOnTheImage) {
+    read("sand-over-clay");
+    const TGraphPlot& plot = plots[P::pltLoad];
+    for (const QSize size : {QSize(432, 288), QSize(432, 200)}) {
+        SCOPED_TRACE(size.height());
+        const QImage image = RenderPlotImage(plot, size, 72);
+        const TPixelRect g = ScreenLayout(plot, {0, 0, size.width(), size.height()},
+                                          QPoint(72, 72), false)
+                                 .GraphArea;
+        int drawn = 0;
+        for (int y = g.Top; y < size.height(); ++y)
+            for (int x = g.Left; x < size.width(); ++x)
+                if (y > g.Bottom + 1 || x > g.Right + 1)
+                    drawn += image.pixel(x, y) != 0xFFFFFFFFu;
+        EXPECT_EQ(drawn, 0);
+        if (qEnvironmentVariableIsSet("QARVO_PLOT_IMAGES"))
+            image.save(QDir(qEnvironmentVariable("QARVO_PLOT_IMAGES"))
+                           .filePath(QStringLiteral("load-%1.png").arg(size.height())));
+    }
+}
+
 TEST_F(RunGraphs, LeavesASurfaceBelowOneInchBlank) {
     read("sand-over-clay");
     const QImage image = RenderPlotImage(plots[P::pltSkin], QSize(60, 288), 72);

@@ -4,6 +4,7 @@
 #include "frm_graph_caption.h"
 #include "frm_line_names.h"
 #include "graph_plot.h"
+#include "legend_placement.h"
 #include "plot_colors.h"
 #include "plot_dialog_seam.h"
 #include "plot_form.h"
@@ -146,15 +147,21 @@ TEST_F(PlotCommands, AHiddenLegendCanBeShownAgainInANewWindow) {
     EXPECT_TRUE(form.Legend->isVisible());
 }
 
-TEST_F(PlotCommands, FontSizeRescalesTheLegendAtTheGraphsCorner) {
+TEST_F(PlotCommands, FontSizeRescalesTheLegendInAPlaceNoCurvePasses) {
     TPlotForm& form = open(3);
     const int height = form.Legend->height();
     form.Legend->move(10, 10);
     form.PlotMenu->SizeItems[2]->trigger(); // "2 * Default"
     EXPECT_EQ(plot.SizeFont, 20);
     EXPECT_GT(form.Legend->height(), height);
-    EXPECT_EQ(form.Legend->geometry().bottomRight() + QPoint(1, 1),
-              QPoint(form.DrawWindow.GraphArea.Right, form.DrawWindow.GraphArea.Bottom));
+    // The curves end at the lower right corner: the legend takes the upper
+    // right one.
+    const TPixelRect& g = form.DrawWindow.GraphArea;
+    const QRect legend = form.Legend->geometry();
+    EXPECT_GT(legend.left(), (g.Left + g.Right) / 2);
+    EXPECT_LT(legend.bottom(), (g.Top + g.Bottom) / 2);
+    for (const QPolygon& curve : CurvePixels(form.DrawWindow, plot, form.LogicBounds))
+        EXPECT_FALSE(SegmentMeetsRect(curve[0], curve[1], legend));
 }
 
 TEST_F(PlotCommands, MouseZoomsInAndOutAndReadsOutCoordinates) {

@@ -49,11 +49,11 @@ struct ExampleExpectation {
 
 // clang-format off
 const ExampleExpectation kExamples[] = {
-    {"sand-over-clay",     1, 52, 3, true,  true,  "Dia=3 ft",   "Dia=3 ft",   {217, 50},    {271, 1.86},     289, "Depth (ft)"},
-    {"multiple-lengths",   5, 62, 3, true,  true,  "L =60 ft",   "L =40 ft",   {262, 60},    {361, 1.66},     383, "Depth (ft)"},
-    {"design-charts-lrfd", 3, 52, 3, true,  true,  "Dia=2 ft",   "Dia=4 ft",   {171, 50},    {175, 1.28},     191, "Depth (ft)"},
-    {"rock-socket-si",     1, 41, 0, false, false, "Dia=1.2 m",  "Dia=1.2 m",  {15200, 11.9}, {30200, 0.0211}, 0, "Depth (m)"},
-    {"diameter-sweep-si",  4, 51, 0, false, false, "Dia=0.9 m",  "Dia=1.3572 m", {2660, 14.9}, {7110, 0.0159}, 0, "Depth (m)"},
+    {"sand-over-clay",     1, 51, 3, true,  true,  "Dia=3 ft",   "Dia=3 ft",   {217, 50},    {271, 1.86},     289, "Depth (ft)"},
+    {"multiple-lengths",   5, 61, 3, true,  true,  "L =60 ft",   "L =40 ft",   {262, 60},    {361, 1.66},     383, "Depth (ft)"},
+    {"design-charts-lrfd", 3, 51, 3, true,  true,  "Dia=2 ft",   "Dia=4 ft",   {171, 50},    {175, 1.28},     191, "Depth (ft)"},
+    {"rock-socket-si",     1, 40, 0, false, false, "Dia=1.2 m",  "Dia=1.2 m",  {15200, 11.9}, {30200, 0.0211}, 0, "Depth (m)"},
+    {"diameter-sweep-si",  4, 50, 0, false, false, "Dia=0.9 m",  "Dia=1.3572 m", {2660, 14.9}, {7110, 0.0159}, 0, "Depth (m)"},
 };
 // clang-format on
 
@@ -89,8 +89,8 @@ TEST_F(EngineRun, FillsTheCombinedGraphsLayerBandAndCurveSections) {
     const TGraphPlot& combine = plots[P::pltCombine];
     ASSERT_EQ(combine.LineCount(), 3);
     EXPECT_EQ(combine.Lines(1).LineName(), "  Tip Resistance");
-    EXPECT_DOUBLE_EQ(combine.Data(2, 51).x, 286.0); // the first case's total capacity
-    EXPECT_DOUBLE_EQ(plots[P::pltCombineD].Data(2, 51).x, 115.0);
+    EXPECT_DOUBLE_EQ(combine.Data(2, 50).x, 286.0); // the first case's total capacity
+    EXPECT_DOUBLE_EQ(plots[P::pltCombineD].Data(2, 50).x, 115.0);
     EXPECT_EQ(plots[P::pltCombinedSettle].Lines(0).LineName(), "  Trend (Averaged)");
     EXPECT_EQ(plots[P::FSpltSkin].XCaption, "Side Resistance/F.S. ");
 
@@ -130,9 +130,9 @@ TEST_F(EngineRun, FillsTheCombinedGraphsLayerBandAndCurveSections) {
 TEST_F(EngineRun, PadsShorterLengthsWithTheirLastPoint) {
     read("multiple-lengths");
     const TGraphPlot& skin = plots[P::pltSkin];
-    ASSERT_EQ(skin.Count(), 62);
-    EXPECT_DOUBLE_EQ(skin.Data(1, 56).y, 55.0); // the 55 ft shaft's own last point
-    for (int j = 57; j < 62; ++j) {
+    ASSERT_EQ(skin.Count(), 61);
+    EXPECT_DOUBLE_EQ(skin.Data(1, 55).y, 55.0); // the 55 ft shaft's own last point
+    for (int j = 56; j < 61; ++j) {
         EXPECT_DOUBLE_EQ(skin.Data(1, j).y, 55.0);
         EXPECT_DOUBLE_EQ(skin.Data(1, j).x, 221.0);
         EXPECT_DOUBLE_EQ(plots[P::FSpltTotal].Data(1, j).x, 151.0);
@@ -168,7 +168,7 @@ TEST_F(EngineRun, ShowsTheSelfWeightOfAShaftInUplift) {
     read("uplift-belled-lrfd");
     EXPECT_EQ(plots[P::FSpltTip].XCaption, "Self-Weight");
     EXPECT_EQ(plots[P::pltCombine].Lines(1).LineName(), "  Self-Weight");
-    EXPECT_DOUBLE_EQ(plots[P::FSpltTip].Data(0, 41).x, 17.2); // the ultimate column
+    EXPECT_DOUBLE_EQ(plots[P::FSpltTip].Data(0, 40).x, 17.2); // the ultimate column
 }
 
 TEST_F(EngineRun, LeavesTheBoundsOfARockTipAtTheOrigin) {
@@ -233,12 +233,44 @@ TEST_F(WrittenFile, ReadsEachCaseWithItsOwnPointCountAndBounds) {
     EXPECT_DOUBLE_EQ(upper.Data(1, 15).x, 1501.0);
     EXPECT_DOUBLE_EQ(plots[P::pltLower].Data(1, 15).x, 1502.0);
     EXPECT_DOUBLE_EQ(plots[P::pltAxial].Data(1, 15).x, 1500.0);
-    EXPECT_DOUBLE_EQ(plots[P::pltSkin].Data(1, 4).y, 2.0); // padded from the block's last point
+    EXPECT_DOUBLE_EQ(plots[P::pltSkin].Data(1, 3).y, 2.0); // padded from the block's last point
     EXPECT_EQ(plots[P::pltSkin].Lines(0).LineName(), "L =3 ft");
     EXPECT_EQ(plots[P::pltSkin].Lines(1).LineName(), "L =2 ft");
     EXPECT_EQ(project.ID2, 0);
     EXPECT_FALSE(plots.showtzcurves);
     EXPECT_FALSE(plots.showloadcurves);
+}
+
+// The file's second record, the first computation depth without any
+// resistance, is not drawn: the curves run from the surface to the first
+// computed value. A second record that holds values is data and is drawn.
+TEST_F(WrittenFile, SkipsTheEmptyFirstComputationDepthButNoData) {
+    struct Case {
+        const char* name;
+        QString file;
+        int points;          // of every depth curve
+        TFloatPoint secondTip; // point 1 of the tip curve
+    };
+    QString realSecond = "1 3 3\n0 0 0 0 0 0 0\n1 0 4 4 0 2 2\n2 20 5 25 10 2.5 12.5\n";
+    for (int kind = 0; kind < 3; ++kind)
+        for (int k = 1; k <= 15; ++k)
+            realSecond += QStringLiteral("%1 %2 0 0\n").arg(100 * k + kind).arg(k);
+    for (const Case& c : {Case{"fixed point", "2 5 3\n" + block(3, 3) + "2 5 3\n" + block(3, 3),
+                               4, {5.0, 1.0}},
+                          Case{"values", realSecond, 3, {4.0, 1.0}}}) {
+        SCOPED_TRACE(c.name);
+        read(c.file);
+        for (P::Id id : TPlotModels::kDepthPlots)
+            EXPECT_EQ(plots[id].Count(), c.points);
+        const TGraphPlot& tip = plots[P::pltTip];
+        for (int i = 0; i < tip.LineCount(); ++i) {
+            EXPECT_DOUBLE_EQ(tip.Data(i, 0).x, 0.0);
+            EXPECT_DOUBLE_EQ(tip.Data(i, 1).x, c.secondTip.x);
+            EXPECT_DOUBLE_EQ(tip.Data(i, 1).y, c.secondTip.y);
+        }
+        EXPECT_DOUBLE_EQ(plots[P::pltCombine].Data(2, 1).x, plots[P::pltTotal].Data(0, 1).x);
+        EXPECT_DOUBLE_EQ(plots[P::pltSkin].Data(0, c.points - 1).y, c.points - 1.0);
+    }
 }
 
 TEST_F(WrittenFile, RefusesALaterCaseLongerThanTheFirst) {
@@ -283,8 +315,8 @@ TEST_F(WrittenFile, ReportsAFileThatEndsTooEarly) {
 TEST_F(WrittenFile, ShowsAVanishingTipJustOffZero) {
     project.KCYCL = 2;
     read("1 5 3\n" + block(3, 3, 0.0));
-    EXPECT_DOUBLE_EQ(plots[P::pltTip].Data(0, 4).x, 0.00001);
-    EXPECT_DOUBLE_EQ(plots[P::pltTip].Data(0, 3).x, 0.0);
+    EXPECT_DOUBLE_EQ(plots[P::pltTip].Data(0, 3).x, 0.00001);
+    EXPECT_DOUBLE_EQ(plots[P::pltTip].Data(0, 2).x, 0.0);
 }
 
 TEST_F(WrittenFile, DrawsElevationsDownFromTheTopElevation) {
@@ -299,8 +331,8 @@ TEST_F(WrittenFile, DrawsElevationsDownFromTheTopElevation) {
         EXPECT_DOUBLE_EQ(plots[id].LayersTop, 100.0);
         EXPECT_DOUBLE_EQ(plots[id].LayerData(0, 0).y, 70.0);
     }
-    EXPECT_DOUBLE_EQ(plots[P::pltSkin].Data(0, 4).y, 97.0);
-    EXPECT_DOUBLE_EQ(plots[P::pltCombineD].Data(0, 4).y, 97.0);
+    EXPECT_DOUBLE_EQ(plots[P::pltSkin].Data(0, 3).y, 97.0);
+    EXPECT_DOUBLE_EQ(plots[P::pltCombineD].Data(0, 3).y, 97.0);
     EXPECT_EQ(plots[P::pltSkin].Lines(0).LineName(),
               "L =3 ft"); // the length, not the tip elevation
     EXPECT_FALSE(plots[P::pltAxial].Yreversed);
@@ -334,9 +366,9 @@ TEST_F(WrittenFile, DerivesDesignValuesOfAnOlderFileFromTheFactorsOfSafety) {
     for (int k = 1; k <= 15; ++k)
         text += "1 1 0 0\n";
     read(text);
-    EXPECT_DOUBLE_EQ(plots[P::FSpltSkin].Data(0, 2).x, 15.0);
-    EXPECT_DOUBLE_EQ(plots[P::FSpltTip].Data(0, 2).x, 2.0);
-    EXPECT_DOUBLE_EQ(plots[P::FSpltTotal].Data(0, 2).x, 17.0);
+    EXPECT_DOUBLE_EQ(plots[P::FSpltSkin].Data(0, 1).x, 15.0);
+    EXPECT_DOUBLE_EQ(plots[P::FSpltTip].Data(0, 1).x, 2.0);
+    EXPECT_DOUBLE_EQ(plots[P::FSpltTotal].Data(0, 1).x, 17.0);
 }
 
 TEST_F(WrittenFile, NamesDiametersAsTheEngineSweepsThem) {

@@ -1,4 +1,5 @@
 #include "graph_catalogue.h"
+#include "legend_placement.h"
 #include "plot_form.h"
 #include "program_data.h"
 #include "project_tables.h"
@@ -26,10 +27,10 @@ struct PlotWindow : ::testing::Test {
         area.resize(800, 600);
         area.show();
     }
-    bool read(const QString& plotFile, bool reportErrors = true) {
+    bool read(const QString& plotFile, bool reportErrors = true,
+              const QString& projectFile = QARVO_PLOT_FILES_DIR "/multiple-lengths.kv8d") {
         QString error;
-        project = TProgramData::CreateFromFile(
-            tables, QARVO_PLOT_FILES_DIR "/multiple-lengths.kv8d", 1, error);
+        project = TProgramData::CreateFromFile(tables, projectFile, 1, error);
         return ReadPlotData(plots, plotFile, reportErrors, *project);
     }
 
@@ -72,6 +73,39 @@ TEST_F(PlotWindow, ListsTheFirstTwentyOfManyCurves) {
     // The legend sits inside the window, at the graph's lower right.
     EXPECT_LE(form->Legend->geometry().right(), form->width());
     EXPECT_LE(form->Legend->geometry().bottom(), form->height());
+}
+
+// Fifteen load distributions: in a large window the legend finds a place
+// that no curve passes; in a low one it stands right of the graph, whole,
+// in columns.
+TEST_F(PlotWindow, PlacesTheLegendClearOfTheCurvesOrBesideTheGraph) {
+    ASSERT_TRUE(read(QARVO_PLOT_FILES_DIR "/sand-over-clay.kv8p", true,
+                     QARVO_PLOT_FILES_DIR "/sand-over-clay.kv8d"));
+    TPlotForm* form = TPlotForm::Show(plots[P::pltLoad], area);
+    ASSERT_NE(form, nullptr);
+    struct Case {
+        QSize window;
+        bool beside;
+    };
+    for (const Case& c : {Case{{800, 600}, false}, Case{{800, 220}, true}}) {
+        area.resize(c.window);
+        QApplication::processEvents();
+        SCOPED_TRACE(c.window.height());
+        const QRect legend = form->Legend->geometry();
+        EXPECT_EQ(form->Legend->count(), 15);
+        EXPECT_TRUE(form->rect().contains(legend));
+        EXPECT_EQ(legend.left() > form->DrawWindow.GraphArea.Right, c.beside);
+        EXPECT_EQ(form->Legend->isWrapping(), c.beside);
+        for (const QPolygon& curve :
+             CurvePixels(form->DrawWindow, plots[P::pltLoad], form->LogicBounds))
+            for (qsizetype j = 1; j < curve.size(); ++j)
+                ASSERT_FALSE(SegmentMeetsRect(curve[j - 1], curve[j], legend));
+        // Every row is laid out inside the list.
+        for (int row = 0; row < 15; ++row)
+            EXPECT_TRUE(form->Legend->viewport()->rect().contains(
+                form->Legend->visualItemRect(form->Legend->item(row))))
+                << row;
+    }
 }
 
 TEST_F(PlotWindow, IsFreedWithItsGraph) {

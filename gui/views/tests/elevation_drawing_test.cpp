@@ -1,7 +1,9 @@
 #include "elevation_drawing.h"
+#include "elevation_scale.h"
 #include "elevation_fixture.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -10,12 +12,13 @@
 namespace {
 
 // The worked example drawn into 400 x 800 pixels: the section is widened to
-// x = ±14.75 ft (13.56 pixels per ft), the ground lies at row 81, the layer
-// bottom at row 759, the shaft axis at column 200.
+// x = ±14.75 ft (13.56 pixels per ft), the ground lies at row 81, the water
+// table at row 420, the layer bottom at row 759, the shaft axis at column
+// 200.
 constexpr QSize kClient(400, 800);
 // A patch of the band right of the shaft and below its end, clear of the
-// layer text and the ground strokes.
-const QRect kBandPatch(300, 650, 90, 90);
+// layer text, the ground strokes and the legend in the lower right corner.
+const QRect kBandPatch(300, 640, 90, 80);
 
 int countPixels(const QImage& image, const QRect& patch, QRgb colour) {
     int n = 0;
@@ -79,7 +82,7 @@ TEST_F(ElevationDrawing, BandsAreHatchedInTheSoilColourOrWhiteWithOmitHatches) {
             EXPECT_GT(countPixels(image, kBandPatch, 0xFFFFFF), patchArea / 2);
         }
         // The layer lines stay with or without hatches.
-        EXPECT_TRUE(anyBlackInRow(image, 759, 300, 390));
+        EXPECT_TRUE(anyBlackInRow(image, 759, 100, 150));
         EXPECT_TRUE(anyBlackInRow(image, 81, 300, 390));
     }
 }
@@ -104,9 +107,13 @@ TEST_F(ElevationDrawing, ShaftPiecesTakeTheirColours) {
 TEST_F(ElevationDrawing, GroundStrokesRunAlongTheGroundLine) {
     setWorkedExample();
     const QImage image = RenderElevationImage(section(), kClient, true);
-    // Strokes from x = 20 every 20 pixels while x < 375, 5 pixels across and
-    // down; those within x = ±4.5 ft (columns 139 to 261) lie under the shaft.
-    for (int x = 20; x < 400; x += 20) {
+    // Strokes from 20 pixels into the bands every 20 pixels while x < 375, 5
+    // pixels across and down; those within x = ±4.5 ft (columns 139 to 261)
+    // lie under the shaft.
+    const TElevationLayout layout =
+        ScreenLayout(*FitToClient(section().Extent, kClient), kClient, Qt::white, QFont());
+    EXPECT_EQ(layout.StrokeFirst, layout.BandLeft + 20);
+    for (int x = layout.StrokeFirst; x < 400; x += 20) {
         if (x + 3 < 135 || x + 3 > 265) {
             EXPECT_EQ(image.pixel(x + 3, 81 + 3) & 0xFFFFFF, x < 375 ? 0u : 0xFFFFFFu) << x;
         }
@@ -138,9 +145,9 @@ TEST_F(ElevationDrawing, ThePrinterLayoutKeepsToTheMiddleEightTenthsOfThePage) {
     const int bandRow = layout->Map.Y.ToPixel(6 + 45); // below the shaft, above the layer bottom
     const QImage image = drawPage(section(), page, *layout);
     EXPECT_GT(countPixels(image, QRect(800, bandRow - 20, 100, 40), 0x808000), 100);
-    for (const QRect& outside :
-         {QRect(0, bandRow - 20, 100, 40), QRect(1000, bandRow - 20, 100, 40)})
-        EXPECT_EQ(countPixels(image, outside, 0xFFFFFF), 100 * 40);
+    EXPECT_EQ(countPixels(image, QRect(1000, bandRow - 20, 100, 40), 0xFFFFFF), 100 * 40);
+    // The left margin holds the depth scale.
+    EXPECT_GT(countPixels(image, QRect(0, bandRow - 20, 110, 40), 0x000000), 40);
     // 8 pixels between hatch lines at 96 pixels per inch; on a page of 1200
     // the spacing grows with the resolution instead of turning into a tint.
     EXPECT_LT(longestWhiteRun(image, bandRow, 800, 900), 12);
@@ -164,4 +171,59 @@ TEST_F(ElevationDrawing, PrintsToALandscapePdfPage) {
 
     printer.setOutputFileName(folder.filePath("no/such/folder/section.pdf"));
     EXPECT_FALSE(PrintElevation(printer, section(), UnitSystem::English, false, QFont()));
+}
+
+TEST_F(ElevationDrawing, WritesADepthScaleLeftOfTheBands) {
+    setWorkedExample();
+    const QImage image = RenderElevationImage(section(), kClient, true);
+    const TElevationLayout layout =
+        ScreenLayout(*FitToClient(section().Extent, kClient), kClient, Qt::white, QFont());
+    EXPECT_GT(layout.BandLeft, 30);
+    const auto ticks = DepthScaleTicks(layout.Map.Y, section().GroundY(),
+                                       layout.Map.Y.FromPixel(799) - section().GroundY(),
+                                       3 * QFontMetrics(QFont()).height());
+    ASSERT_FALSE(ticks.empty());
+    EXPECT_EQ(ticks.front().Row, 81); // 0 on the ground line
+    EXPECT_LE(ticks.back().Row, 799);
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        EXPECT_EQ(image.pixel(layout.BandLeft - 2, ticks[i].Row) & 0xFFFFFF, 0u) << i;
+        if (i > 0) // nothing between two ticks but the scale's line
+            EXPECT_EQ(image.pixel(layout.BandLeft - 2, (ticks[i - 1].Row + ticks[i].Row) / 2) &
+                          0xFFFFFF,
+                      0xFFFFFFu);
+    }
+    // Every labelled tick is 5 ft deeper than the one above it.
+    EXPECT_DOUBLE_EQ(ticks[5].Depth, 5.0);
+    EXPECT_TRUE(ticks[5].Labelled);
+    EXPECT_FALSE(ticks[4].Labelled);
+}
+
+TEST_F(ElevationDrawing, DrawsTheWaterTableAtItsDepth) {
+    struct Case {
+        double depth;
+        int row; // -1: below the drawing, not drawn
+    };
+    for (const Case& c : {Case{25, 420}, Case{0, 81}, Case{80, -1}}) {
+        SCOPED_TRACE(c.depth);
+        setWorkedExample();
+        project.WTD = c.depth;
+        const QImage image = RenderElevationImage(section(), kClient, true);
+        const QRgb water = 0x0000C0;
+        if (c.row < 0) {
+            EXPECT_EQ(countPixels(image, image.rect(), water), 0);
+            continue;
+        }
+        EXPECT_EQ(countPixels(image, QRect(330, c.row, 60, 1), water), 60);
+        // The mark and the depth stand on the line right of the shaft.
+        EXPECT_GT(countPixels(image, QRect(262, c.row - 14, 130, 13), water), 20);
+    }
+}
+
+TEST_F(ElevationDrawing, SaysWhatTheShaftsColoursAreInTheLowerRightCorner) {
+    setWorkedExample();
+    const QImage image = RenderElevationImage(section(), kClient, true);
+    // The red piece ends at row 542: red below it is the legend's.
+    const QRect corner(100, 700, 300, 100);
+    for (const QRgb colour : {0xFF0000u, 0x808080u, 0x0000FFu})
+        EXPECT_GT(countPixels(image, corner, colour), 20) << std::hex << colour;
 }

@@ -36,10 +36,11 @@ protected:
         }
     }
     // The worked example: D = 3 ft, L = 40 ft, no bell, zones 5 ft and 3 ft,
-    // one 50 ft layer of `soilType`.
+    // one 50 ft layer of `soilType`, the water table 25 ft down.
     void setWorkedExample(int soilType = 1) {
         setShaft(3, 40, 0, 0, 5, 3);
         setLayers({{soilType, 50}});
+        project.WTD = 25;
     }
     TElevationSection section() {
         return BuildElevationSection(project, tables.D(), TElevationSection{}.Extent);

@@ -39,11 +39,12 @@ protected:
                 return b;
         return nullptr;
     }
-    // Pixels of `colour` in a patch of the band right of the shaft.
+    // Pixels of `colour` in a patch of the band right of the shaft, above
+    // the legend.
     int bandPixels(QRgb colour) const {
         const QImage image = fView->grab().toImage();
         int n = 0;
-        for (int y = 650; y < 740; ++y)
+        for (int y = 640; y < 720; ++y)
             for (int x = 300; x < 390; ++x)
                 n += (image.pixel(x, y) & 0xFFFFFF) == colour;
         return n;
@@ -91,7 +92,7 @@ TEST_F(ElevationView, OmitHatchesRepaintsTheBandsWhite) {
     EXPECT_GT(bandPixels(0xC0C0C0), 100);
     view.OmitHatches().setChecked(true);
     EXPECT_EQ(bandPixels(0xC0C0C0), 0);
-    EXPECT_EQ(bandPixels(0xFFFFFF), 90 * 90);
+    EXPECT_EQ(bandPixels(0xFFFFFF), 90 * 80);
 }
 
 TEST_F(ElevationView, FollowsTheProjectEveryTimeItBecomesActive) {
