@@ -6,6 +6,7 @@
 #include "program_data.h"
 #include "project_tables.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -36,7 +37,7 @@ void RedrawElevation(benchmark::State& state) {
         state.SkipWithError("the heaviest project's section cannot be fitted");
         return;
     }
-    const TElevationLayout layout = ScreenLayout(*shown, kWindowSize, Qt::white);
+    const TElevationLayout layout = ScreenLayout(*shown, kWindowSize, Qt::white, QFont());
     QImage window(kWindowSize, QImage::Format_RGB32);
     for (auto _ : state) {
         window.fill(Qt::white);
