@@ -4,8 +4,8 @@
 #include <pybind11/numpy.h>
 #include <pybind11/stl.h>
 
+#include "output/result_code.h"
 #include "report/si_factors.h"
-#include "run_sequence.h"
 #include "settlement/curve_kind.h"
 #include "settlement/settlement_output.h"
 
@@ -125,22 +125,11 @@ CaseObject caseObject(const api::CaseAnalysis& c, const api::Project& project) {
 
 } // namespace
 
-const char* resultMeaning(output::ResultCode code) {
-    static const std::vector<std::string> meanings = [] {
-        std::vector<std::string> m;
-        for (int c = 0; c <= 7; ++c)
-            m.push_back(TRunSequence::describeResult(c).toStdString());
-        return m;
-    }();
-    const auto i = static_cast<std::size_t>(code);
-    return i < meanings.size() ? meanings[i].c_str() : "unknown result";
-}
-
 ResultsObject resultsObject(const api::RunResults& results, const api::Project& project,
                             const std::vector<output::RunMessage>& readWarnings) {
     ResultsObject d;
     d.code = static_cast<int>(results.code);
-    d.meaning = resultMeaning(results.code);
+    d.meaning = output::resultMeaning(static_cast<int>(results.code));
     for (const output::RunMessage& m : readWarnings)
         d.warnings.append(messageObject(m, project, 0));
     for (const output::RunMessage& m : results.messages)

@@ -35,9 +35,6 @@ struct ResultsObject {
     pybind11::list records() const;
 };
 
-// The meaning of a result code, as `qarvo run` prints it.
-const char* resultMeaning(output::ResultCode code);
-
 // `readWarnings`: what the reading of the project replaced or estimated,
 // which come first.
 ResultsObject resultsObject(const api::RunResults& results, const api::Project& project,

@@ -16,4 +16,8 @@ enum class ResultCode : int {
     NeedAnotherSoilLayer = 7,     // no depth of the profile reaches the design load
 };
 
+// What a result code means, in a few words ("the run finished normally");
+// "unknown result" for a value no run returns.
+const char* resultMeaning(int code);
+
 } // namespace qarvo::output

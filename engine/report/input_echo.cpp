@@ -63,92 +63,100 @@ void writeDesignControl(output::OutputFile& r, const Project& p, const UnitsOf& 
     }
 }
 
-void writeBetaMethod(output::OutputFile& r, double beta, std::string_view marker) {
-    r.line(blanks(7) + "SIDE FRICTION PROCEDURE, BETA METHOD");
-    r.line(parameterLine("SKIN FRICTION COEFFICIENT- BETA", beta, marker));
+void addBetaMethod(std::vector<EchoLine>& lines, double beta, std::string_view marker) {
+    lines.push_back({"SIDE FRICTION PROCEDURE, BETA METHOD", std::nullopt, {}});
+    lines.push_back({"SKIN FRICTION COEFFICIENT- BETA", beta, std::string(marker)});
 }
 
-void writeSandProcedure(output::OutputFile& r, const Layer& l, int end) {
+void addSandProcedure(std::vector<EchoLine>& lines, const Layer& l, int end) {
     const input::ReportedEnd& reported = l.reported[static_cast<std::size_t>(end)];
     switch (l.sandMethod) {
     case input::kKoMethod:
-        r.line(blanks(7) + "SIDE FRICTION PROCEDURE: Ko METHOD");
-        r.line(parameterLine("LATERAL EARTH-PRESSURE COEFFICIENT - Ko", reported.methodParameter));
+        lines.push_back({"SIDE FRICTION PROCEDURE: Ko METHOD", std::nullopt, {}});
+        lines.push_back({"LATERAL EARTH-PRESSURE COEFFICIENT - Ko", reported.methodParameter, {}});
         break;
     case input::kBetaMethod:
-        writeBetaMethod(r, reported.methodParameter, reported.markers.beta);
+        addBetaMethod(lines, reported.methodParameter, reported.markers.beta);
         break;
     default:
-        r.line(blanks(7) + "SIDE FRICTION PROCEDURE, KULHAWY AND CHEN METHOD");
-        r.line(parameterLine("PRECONSOLIDATION STRESS EXPONENT - M", reported.methodParameter));
+        lines.push_back({"SIDE FRICTION PROCEDURE, KULHAWY AND CHEN METHOD", std::nullopt, {}});
+        lines.push_back({"PRECONSOLIDATION STRESS EXPONENT - M", reported.methodParameter, {}});
         break;
     }
 }
 
 // The lines every soil block ends with.
-void writeSoilTail(output::OutputFile& r, const LayerEnd& e, const UnitsOf& u, double depth_ft, bool blowCount = true) {
+void addSoilTail(std::vector<EchoLine>& lines, const LayerEnd& e, const UnitsOf& u, double depth_ft,
+                 bool blowCount = true) {
     if (blowCount)
-        r.line(parameterLine("BLOWS PER FOOT FROM STANDARD PENETRATION TEST", e.blowCount));
-    r.line(parameterLine(std::string("SOIL UNIT WEIGHT, ") + u.unitWeightLabel(), u.unitWeight(e.unitWeight)));
-    r.line(parameterLine(std::string("MAXIMUM LOAD TRANSFER FOR SOIL, ") + u.stressLabel(), u.stress(e.maxSideFriction)));
-    r.line(parameterLine(std::string("DEPTH, ") + u.lengthLabel(), u.length(depth_ft)));
+        lines.push_back({"BLOWS PER FOOT FROM STANDARD PENETRATION TEST", e.blowCount, {}});
+    lines.push_back({std::string("SOIL UNIT WEIGHT, ") + u.unitWeightLabel(), u.unitWeight(e.unitWeight), {}});
+    lines.push_back({std::string("MAXIMUM LOAD TRANSFER FOR SOIL, ") + u.stressLabel(), u.stress(e.maxSideFriction), {}});
+    lines.push_back({std::string("DEPTH, ") + u.lengthLabel(), u.length(depth_ft), {}});
 }
 
-void writeRockStrengths(output::OutputFile& r, const LayerEnd& e, const UnitsOf& u) {
-    r.line(parameterLine(std::string("UNIAXIAL COMPRESSION STRENGTH OF ROCK,") + u.stressLabel(), u.stress(e.rockStrength)));
+void addRockStrengths(std::vector<EchoLine>& lines, const LayerEnd& e, const UnitsOf& u) {
+    lines.push_back({std::string("UNIAXIAL COMPRESSION STRENGTH OF ROCK,") + u.stressLabel(), u.stress(e.rockStrength), {}});
 }
 
-void writeEnd(output::OutputFile& r, const Layer& l, int end, const UnitsOf& u) {
+std::vector<EchoLine> layerEndEcho(const Layer& l, int end, const UnitsOf& u) {
     const LayerEnd& e = l.ends[static_cast<std::size_t>(end)];
     const input::ReportedEnd& reported = l.reported[static_cast<std::size_t>(end)];
     const double depth_ft = end == 0 ? l.top_ft : l.bottom_ft;
     const std::string len = u.lengthLabel();
+    std::vector<EchoLine> lines;
     switch (l.type) {
     case input::kSand:
-        writeSandProcedure(r, l, end);
-        r.line(parameterLine("INTERNAL FRICTION ANGLE, DEG.", e.frictionAngle, reported.markers.phi));
-        writeSoilTail(r, e, u, depth_ft);
+        addSandProcedure(lines, l, end);
+        lines.push_back({"INTERNAL FRICTION ANGLE, DEG.", e.frictionAngle, std::string(reported.markers.phi)});
+        addSoilTail(lines, e, u, depth_ft);
         break;
     case input::kClay:
     case input::kShale:
-        r.line(parameterLine("STRENGTH REDUCTION FACTOR-ALPHA", reported.methodParameter, reported.markers.alpha));
-        r.line(parameterLine("END BEARING COEFFICIENT-Nc", reported.Nc, reported.markers.Nc));
-        r.line(parameterLine(std::string("UNDRAINED SHEAR STRENGTH, ") + u.stressLabel(), u.stress(e.cohesion)));
-        writeSoilTail(r, e, u, depth_ft);
+        lines.push_back({"STRENGTH REDUCTION FACTOR-ALPHA", reported.methodParameter, std::string(reported.markers.alpha)});
+        lines.push_back({"END BEARING COEFFICIENT-Nc", reported.Nc, std::string(reported.markers.Nc)});
+        lines.push_back({std::string("UNDRAINED SHEAR STRENGTH, ") + u.stressLabel(), u.stress(e.cohesion), {}});
+        addSoilTail(lines, e, u, depth_ft);
         break;
     case input::kStrongRock:
     case input::kStrongRockSideAndBase:
-        r.line(parameterLine("DIAMETER OF SOCKET, " + len, u.length(e.socketDiameter)));
-        r.line(parameterLine("SPACING OF DISCONTINUITIES," + len, u.length(e.discontinuitySpacing)));
-        r.line(parameterLine("THICKNESS OF INDIVIDUAL DISCONTINUITIES," + len, u.length(e.discontinuityThickness)));
-        writeRockStrengths(r, e, u);
-        r.line(parameterLine(std::string("UNIAXIAL COMPRESSION STRENGTH OF CONCRETE,") + u.stressLabel(),
-                             u.stress(e.concreteStrength)));
-        r.line(parameterLine(std::string("ELASTIC MODULUS FOR THE INTACT ROCK, ") + u.modulusLabel() + (u.si() ? "" : "."),
-                             u.modulus(e.elasticModulus)));
-        r.line(parameterLine("ROCK QUALITY DESIGNATION (RQD) %", e.RQD));
-        r.line(parameterLine("DEPTH, " + len, u.length(depth_ft)));
+        lines.push_back({"DIAMETER OF SOCKET, " + len, u.length(e.socketDiameter), {}});
+        lines.push_back({"SPACING OF DISCONTINUITIES," + len, u.length(e.discontinuitySpacing), {}});
+        lines.push_back({"THICKNESS OF INDIVIDUAL DISCONTINUITIES," + len, u.length(e.discontinuityThickness), {}});
+        addRockStrengths(lines, e, u);
+        lines.push_back({std::string("UNIAXIAL COMPRESSION STRENGTH OF CONCRETE,") + u.stressLabel(),
+                         u.stress(e.concreteStrength), {}});
+        lines.push_back({std::string("ELASTIC MODULUS FOR THE INTACT ROCK, ") + u.modulusLabel() + (u.si() ? "" : "."),
+                         u.modulus(e.elasticModulus), {}});
+        lines.push_back({"ROCK QUALITY DESIGNATION (RQD) %", e.RQD, {}});
+        lines.push_back({"DEPTH, " + len, u.length(depth_ft), {}});
         break;
     case input::kWeakRock:
-        r.line(parameterLine("DIAMETER OF SOCKET, " + len, u.length(e.socketDiameter)));
+        lines.push_back({"DIAMETER OF SOCKET, " + len, u.length(e.socketDiameter), {}});
         // The slump is held as entered: inches, or metres in an SI project.
-        r.line(parameterLine(u.si() ? "SLUMP OF CONCRETE, M" : "SLUMP OF CONCRETE, IN", e.concreteSlump));
-        r.line(parameterLine("ANGLE OF INTERFACE FRICTION, DEG.", e.interfaceFrictionAngle));
-        writeRockStrengths(r, e, u);
-        r.line(parameterLine(std::string("ELASTIC MODULUS OF THE ROCK CORE, ") + u.modulusLabel(), u.modulus(e.elasticModulus)));
-        r.line(parameterLine("ROCK QUALITY DESIGNATION (RQD) %", e.RQD));
-        r.line(parameterLine("DEPTH, " + len, u.length(depth_ft)));
+        lines.push_back({u.si() ? "SLUMP OF CONCRETE, M" : "SLUMP OF CONCRETE, IN", e.concreteSlump, {}});
+        lines.push_back({"ANGLE OF INTERFACE FRICTION, DEG.", e.interfaceFrictionAngle, {}});
+        addRockStrengths(lines, e, u);
+        lines.push_back({std::string("ELASTIC MODULUS OF THE ROCK CORE, ") + u.modulusLabel(), u.modulus(e.elasticModulus), {}});
+        lines.push_back({"ROCK QUALITY DESIGNATION (RQD) %", e.RQD, {}});
+        lines.push_back({"DEPTH, " + len, u.length(depth_ft), {}});
         break;
     case input::kDecomposedRock:
-        r.line(parameterLine(std::string("ELASTIC MODULUS OF GRAVEL, ") + u.modulusLabel(), u.modulus(e.youngModulus)));
-        r.line(parameterLine("POISSION RATIO OF GRAVEL", e.poissonRatio));
-        writeSoilTail(r, e, u, depth_ft);
+        lines.push_back({std::string("ELASTIC MODULUS OF GRAVEL, ") + u.modulusLabel(), u.modulus(e.youngModulus), {}});
+        lines.push_back({"POISSION RATIO OF GRAVEL", e.poissonRatio, {}});
+        addSoilTail(lines, e, u, depth_ft);
         break;
     default:  // gravelly sand and gravel
-        writeBetaMethod(r, e.beta, input::kNotEstimated);
-        writeSoilTail(r, e, u, depth_ft);
+        addBetaMethod(lines, e.beta, input::kNotEstimated);
+        addSoilTail(lines, e, u, depth_ft);
         break;
     }
+    return lines;
+}
+
+void writeEnd(output::OutputFile& r, const Layer& l, int end, const UnitsOf& u) {
+    for (const EchoLine& line : layerEndEcho(l, end, u))
+        r.line(line.value ? parameterLine(line.label, *line.value, line.marker) : blanks(7) + line.label);
 }
 
 void writeLayer(output::OutputFile& r, const Layer& l, int number, const UnitsOf& u) {
@@ -220,6 +228,12 @@ void writeVariations(output::OutputFile& r, const Project& p, const UnitsOf& u) 
 }
 
 } // namespace
+
+std::vector<EchoLine> layerEndEcho(const input::Layer& layer, int end, input::UnitSystem units) {
+    Project p;
+    p.units = units;
+    return layerEndEcho(layer, end, UnitsOf(p));
+}
 
 void writeInputEcho(output::OutputFile& report, const Project& p) {
     const UnitsOf units(p);

@@ -1,7 +1,8 @@
 #include "results_summary_dock.h"
 
 #include "project_glance.h"
-#include "run_sequence.h"
+
+#include "output/result_code.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -139,7 +140,7 @@ void TResultsSummaryDock::showSummary() {
         fRunLine->setText(QStringLiteral("No summary: %1").arg(fSummary.error));
         return;
     }
-    fRunLine->setText(QStringLiteral("Last run: %1.").arg(TRunSequence::describeResult(fSummary.code)));
+    fRunLine->setText(QStringLiteral("Last run: %1.").arg(QString::fromLatin1(qarvo::output::resultMeaning(fSummary.code))));
     const QStringList headings = SummaryHeadings(fSummary);
     fCases->setColumnCount(static_cast<int>(headings.size()));
     fCases->setHorizontalHeaderLabels(headings);

@@ -3,6 +3,8 @@
 #include "private_run_folder.h"
 #include "run_notes.h"
 
+#include "output/result_code.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,17 +65,7 @@ TRunSequence::~TRunSequence() = default;
 QString TRunSequence::engineFileName() { return QStringLiteral("libQarvo2017_DLL.so"); }
 
 QString TRunSequence::describeResult(int resultCode) {
-    switch (resultCode) {
-    case 0: return QStringLiteral("the run finished normally");
-    case 1: return QStringLiteral("the engine refused the call");
-    case 2: return QStringLiteral("a t-z curve depth lies beyond the soil profile");
-    case 3: return QStringLiteral("the run failed inside the engine");
-    case 4: return QStringLiteral("the shaft tip lies beyond the soil profile");
-    case 5: return QStringLiteral("a file of the run could not be read, opened or written");
-    case 6: return QStringLiteral("the project data file could not be read");
-    case 7: return QStringLiteral("no depth of the soil profile reaches the design load");
-    default: return QStringLiteral("unknown result");
-    }
+    return QString::fromLatin1(qarvo::output::resultMeaning(resultCode));
 }
 
 bool TRunSequence::keepsResults(int resultCode) {

@@ -1,9 +1,9 @@
 #include "results_summary.h"
 
-#include "run_sequence.h"
 #include "units.h"
 
 #include "input/unit_conversion.h"
+#include "output/result_code.h"
 #include "output/run_message.h"
 
 #include <QFile>
@@ -135,7 +135,7 @@ QStringList SummaryRow(const TResultsSummary& summary, const CaseSummary& c) {
             settlement(c, kCurves[0], summary),
             settlement(c, kCurves[1], summary),
             settlement(c, kCurves[2], summary),
-            TRunSequence::describeResult(static_cast<int>(c.code)),
+            QString::fromLatin1(qarvo::output::resultMeaning(static_cast<int>(c.code))),
             QString::number(c.warnings),
             QString::number(c.errors)};
 }
