@@ -38,5 +38,8 @@ int exportCommand(const QStringList& arguments);
 // qarvo draw PROJECT.kv8d [--omit-hatches] -o FILE.png|FILE.pdf [--size WxH]
 int drawCommand(const QStringList& arguments);
 
+// qarvo report PROJECT.kv8d -o FILE.pdf|FILE.html|FILE.odt [--run] [--prepared-by NAME] [--checked-by NAME]
+int reportCommand(const QStringList& arguments);
+
 // A QGuiApplication on the offscreen platform.
 QCoreApplication* makeDrawingApplication(int& argc, char** argv);

@@ -118,6 +118,30 @@ const std::array kCommands = {
             "file that cannot be written is reported on standard error naming the\n"
             "file; the exit status is 0 only when the file was written.\n",
             drawCommand, makeDrawingApplication},
+    Command{"report", "write a project's calculation report as PDF, HTML or ODT",
+            "usage: qarvo report PROJECT.kv8d -o FILE.pdf|FILE.html|FILE.odt [--run]\n"
+            "                    [--prepared-by NAME] [--checked-by NAME]\n"
+            "\n"
+            "Writes the calculation package of the project's last run: the title block,\n"
+            "the soil profile with the shaft drawn in it, the shaft, the methods applied\n"
+            "with their sources, the results of every case with the settlement at the\n"
+            "design load, the graphs, every warning and error of the run, and the\n"
+            "capacity and load-settlement tables. A PDF has a header and a footer on\n"
+            "every page and vector graphics; an HTML page embeds its figures as SVG; an\n"
+            "ODT document opens in a word processor.\n"
+            "\n"
+            "  -o FILE              the report; its extension chooses the format.\n"
+            "  --run                run the project first, as qarvo run does.\n"
+            "  --prepared-by NAME   the engineer who prepared the design; without it the\n"
+            "                       line is left blank to sign by hand.\n"
+            "  --checked-by NAME    the engineer who checked it, likewise.\n"
+            "\n"
+            "Without --run, a project without results, or saved after its last run, is\n"
+            "refused: the report never gives the numbers of another version of the\n"
+            "project. The numbers are the engine's, computed again in-process from the\n"
+            "saved project. Prints the file written (and a PDF's page count); the exit\n"
+            "status is 0 only when it was written.\n",
+            reportCommand, makeDrawingApplication},
 };
 
 const Command* findCommand(const QString& name) {

@@ -81,26 +81,30 @@ int TResultsSummary::errors() const {
     return n;
 }
 
-TResultsSummary SummariseProjectFile(const QString& projectFile) {
+TResultsSummary SummariseResults(const qarvo::api::Project& project, const qarvo::api::RunResults& results,
+                                 const std::vector<RunMessage>& readWarnings) {
     TResultsSummary summary;
-    const qarvo::api::ProjectRead read = qarvo::api::readProjectFile(QFile::encodeName(projectFile).toStdString());
-    if (!read.project) {
-        summary.error = read.error ? QString::fromStdString(read.error->message)
-                                   : QStringLiteral("The project file cannot be read");
-        return summary;
-    }
-    const qarvo::api::Project& project = *read.project;
     summary.si = project.units == qarvo::input::UnitSystem::SI;
     summary.lrfd = project.control.NLRFD == 1;
     summary.uplift = project.control.KCYCL == 2;
-    const qarvo::api::RunResults results = qarvo::api::analyse(project);
     summary.code = static_cast<int>(results.code);
-    summary.cases = qarvo::api::summariseCases(results, project, read.warnings);
-    collectMessages(summary, read.warnings, 0);
+    summary.cases = qarvo::api::summariseCases(results, project, readWarnings);
+    collectMessages(summary, readWarnings, 0);
     collectMessages(summary, results.messages, 0);
     for (const qarvo::api::CaseAnalysis& c : results.cases)
         collectMessages(summary, c.messages, c.caseNumber());
     return summary;
+}
+
+TResultsSummary SummariseProjectFile(const QString& projectFile) {
+    const qarvo::api::ProjectRead read = qarvo::api::readProjectFile(QFile::encodeName(projectFile).toStdString());
+    if (!read.project) {
+        TResultsSummary summary;
+        summary.error = read.error ? QString::fromStdString(read.error->message)
+                                   : QStringLiteral("The project file cannot be read");
+        return summary;
+    }
+    return SummariseResults(*read.project, qarvo::api::analyse(*read.project), read.warnings);
 }
 
 QStringList SummaryHeadings(const TResultsSummary& summary) {

@@ -25,6 +25,11 @@ struct TResultsSummary {
     int errors() const;
 };
 
+// The summary of the results of `project`; `readWarnings` are what the
+// reading of its file replaced or estimated.
+TResultsSummary SummariseResults(const qarvo::api::Project& project, const qarvo::api::RunResults& results,
+                                 const std::vector<qarvo::output::RunMessage>& readWarnings);
+// The same for a saved project, read and analysed here.
 TResultsSummary SummariseProjectFile(const QString& projectFile);
 
 // The summary as the results table shows it: the column headings with

@@ -17,20 +17,27 @@ constexpr double kMetresPerInch = 0.0254;
 
 } // namespace
 
-QImage RenderPlotImage(const TGraphPlot& plot, QSize pixels, int pixelsPerInch) {
+bool PaintPlot(QPainter& canvas, const TGraphPlot& plot, QSize pixels, int pixelsPerInch) {
     const auto bounds = ComputeBounds(plot);
     if (!bounds)
+        return false;
+    TDrawArea area = ScreenLayout(plot, {0, 0, pixels.width(), pixels.height()},
+                                  QPoint(pixelsPerInch, pixelsPerInch), false);
+    area.MessedUp = true;
+    area.PrintLegend = true;
+    DrawPlot(canvas, area, plot, *bounds, TLegendPlacement{});
+    return true;
+}
+
+QImage RenderPlotImage(const TGraphPlot& plot, QSize pixels, int pixelsPerInch) {
+    if (!ComputeBounds(plot))
         return {};
     QImage image(pixels, QImage::Format_RGB32);
     const int dotsPerMetre = static_cast<int>(std::lround(pixelsPerInch / kMetresPerInch));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
-    TDrawArea area = ScreenLayout(plot, {0, 0, pixels.width(), pixels.height()},
-                                  QPoint(pixelsPerInch, pixelsPerInch), false);
-    area.MessedUp = true;
-    area.PrintLegend = true;
     QPainter canvas(&image);
-    DrawPlot(canvas, area, plot, *bounds, TLegendPlacement{});
+    PaintPlot(canvas, plot, pixels, pixelsPerInch);
     return image;
 }
 

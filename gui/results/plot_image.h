@@ -10,10 +10,16 @@
 
 #include <optional>
 
+class QPainter;
 class TGraphPlot;
 
-// The graph's full view with its active curves; a null image when the
-// graph has no view (an axis without a usable range).
+// The graph's full view with its active curves, painted on `canvas` from
+// its origin over `pixels` at `pixelsPerInch`: on an image, a PDF page or
+// an SVG drawing alike. False, and nothing painted, when the graph has no
+// view (an axis without a usable range).
+bool PaintPlot(QPainter& canvas, const TGraphPlot& plot, QSize pixels, int pixelsPerInch);
+
+// The same on an image of its own; a null image when the graph has no view.
 QImage RenderPlotImage(const TGraphPlot& plot, QSize pixels, int pixelsPerInch);
 
 // Saves an image whole or not at all (a failed write leaves no file and the

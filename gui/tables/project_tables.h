@@ -35,6 +35,7 @@ public:
     TProjectTables();
 
     TGridTable& D() { return *fLayers; }
+    const TGridTable& D() const { return *fLayers; }
     TGridTable& TblTZDepth() { return *fTZDepths; }
     // The parameter table template of soil type `soilType` (1..9).
     TGridTable& Template(int soilType);
