@@ -14,12 +14,15 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <algorithm>
 #include <set>
 
 namespace {
 
 using qarvo::api::CaseAnalysis;
 using qarvo::capacity::CapacityAtDepth;
+
+constexpr double kNoLimit = 1e9;
 
 QString escaped(const QString& text) { return text.toHtmlEscaped(); }
 
@@ -71,6 +74,11 @@ QString figuresNamed(const std::vector<TReportFigure>& figures, const QString& p
     return html;
 }
 
+// "1 warning", "2 warnings".
+QString counted(int count, const char* noun) {
+    return QStringLiteral("%1 %2%3").arg(count).arg(QLatin1String(noun)).arg(count == 1 ? "" : "s");
+}
+
 QString number(double value, int decimals) { return QString::number(value, 'f', decimals); }
 
 // Values of the input, in the shortest form that gives them whole.
@@ -115,10 +123,9 @@ QString runState(const TReportData& data) {
                               .arg(s.code)
                               .arg(QString::fromLatin1(qarvo::output::resultMeaning(s.code))));
     if (!s.messages.isEmpty())
-        html += paragraph(QStringLiteral("The run gave %1 warnings and %2 errors; they are listed in full "
-                                         "under \"Warnings and errors\".")
-                              .arg(s.warnings())
-                              .arg(s.errors()));
+        html += paragraph(QStringLiteral("The run gave %1 and %2; they are listed in full under \"Warnings and "
+                                         "errors\".")
+                              .arg(counted(s.warnings(), "warning"), counted(s.errors(), "error")));
     return html.isEmpty() ? html : boxed(html);
 }
 
@@ -129,6 +136,9 @@ QString layerTable(const qarvo::input::Layer& layer, int number, const TReportDa
     const std::vector<qarvo::report::EchoLine> top = qarvo::report::layerEndEcho(layer, 0, units);
     const std::vector<qarvo::report::EchoLine> bottom = qarvo::report::layerEndEcho(layer, 1, units);
     const auto shown = [](const qarvo::report::EchoLine& line) {
+        // The engine holds a limit that was not given as 1e10.
+        if (*line.value >= kNoLimit && line.label.rfind("MAXIMUM", 0) == 0)
+            return QStringLiteral("no limit");
         return QString::number(*line.value, 'g', 5) + QString::fromStdString(line.marker).trimmed();
     };
     std::vector<QStringList> rows;
@@ -199,14 +209,33 @@ QString methodsSection(const TReportData& data) {
 
 // --- the results ---
 
+// One column per case, a few cases to a table, so that the quantities
+// read down the page.
 QString summaryTable(const TReportData& data) {
-    std::vector<QStringList> rows;
-    for (const qarvo::api::CaseSummary& c : data.summary.cases)
-        rows.push_back(SummaryRow(data.summary, c));
-    QStringList headings = SummaryHeadings(data.summary);
-    for (QString& h : headings)
-        h.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return table(headings, rows);
+    constexpr std::size_t kCasesPerTable = 5;
+    const std::vector<qarvo::api::CaseSummary>& cases = data.summary.cases;
+    QStringList quantities = SummaryHeadings(data.summary);
+    for (QString& q : quantities)
+        q.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QString html;
+    for (std::size_t first = 0; first < cases.size(); first += kCasesPerTable) {
+        const std::size_t end = std::min(cases.size(), first + kCasesPerTable);
+        std::vector<QStringList> columns;
+        for (std::size_t i = first; i < end; ++i)
+            columns.push_back(SummaryRow(data.summary, cases[i]));
+        QStringList headings{QStringLiteral("Case")};
+        for (const QStringList& column : columns)
+            headings << column.first();
+        std::vector<QStringList> rows;
+        for (qsizetype k = 1; k < quantities.size(); ++k) {
+            QStringList cells{quantities[k]};
+            for (const QStringList& column : columns)
+                cells << column.value(k);
+            rows.push_back(cells);
+        }
+        html += table(headings, rows);
+    }
+    return html;
 }
 
 QString mostEfficientShaft(const TReportData& data) {

@@ -221,8 +221,11 @@ bool writeOdt(QIODevice& file, const TReportText& text, const std::vector<TRepor
                                   .arg(text.title.toHtmlEscaped(), text.fileName.toHtmlEscaped(),
                                        text.footer.toHtmlEscaped()) +
                                   text.body);
-    QTextDocumentWriter writer(&file, "odf");
-    return writer.write(&document);
+    // The ODF writer closes its device when done, which a save file may
+    // not be: the document is put together in memory first.
+    QBuffer odf;
+    QTextDocumentWriter writer(&odf, "odf");
+    return writer.write(&document) && file.write(odf.data()) == odf.data().size();
 }
 
 } // namespace
