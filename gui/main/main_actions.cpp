@@ -92,6 +92,7 @@ void TMainActions::createFileMenu(QMainWindow& window) {
     fileOpenExample = item(fileMenu, "FileOpenExample", "Open &Example...");
     fileSave = item(fileMenu, "FileSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S));
     fileSaveAs = item(fileMenu, "FileSaveAs", "Save &As...");
+    fileExportReport = item(fileMenu, "FileExportReport", "Export &Report...");
     fileMenu->addSeparator();
     for (int i = 0; i < kRecentItems; ++i) {
         recentFiles[i] = item(fileMenu, "PrevFile", "");

@@ -69,6 +69,12 @@ public:
     void OpenExample(const QString& example);
     void FileSaveClick();
     void FileSaveAsClick();
+    // Asks for the report's signers and file, writes the calculation report
+    // of the last run and opens it; a project changed since its run is refused.
+    void ExportReportClick();
+    // Writes the report of the saved project's last run into `file`; false,
+    // with the reason shown, when it could not be written.
+    bool ExportReport(const QString& file, const struct TReportSigners& signers);
     // Opens `fileName` with the reader of filter 1 (current format), 2 or 4
     // (the newer older layout) or 3 (the oldest layout).
     void OpenFileName(const QString& fileName, int filter);

@@ -34,6 +34,12 @@ std::optional<TRecentFiles> TMainSettings::ReadRecentFiles() const {
     return recent;
 }
 
+void TMainSettings::WriteReportSigners(const QString& preparedBy, const QString& checkedBy) {
+    fSettings.setValue(QStringLiteral("Prepared By"), preparedBy);
+    fSettings.setValue(QStringLiteral("Checked By"), checkedBy);
+    fSettings.sync();
+}
+
 void TMainSettings::Write(const QString& wordProcessor, const QString& directory,
                           const TRecentFiles& recent) {
     fSettings.setValue(QStringLiteral("Word Processor"), wordProcessor);

@@ -27,6 +27,11 @@ public:
     // All ten recent files, or nothing when one of them is unreadable.
     std::optional<TRecentFiles> ReadRecentFiles() const;
 
+    // The names the last calculation report was signed with; empty when none.
+    QString ReadPreparedBy() const { return readText(QStringLiteral("Prepared By")).value_or(QString()); }
+    QString ReadCheckedBy() const { return readText(QStringLiteral("Checked By")).value_or(QString()); }
+    void WriteReportSigners(const QString& preparedBy, const QString& checkedBy);
+
     // Writes every value; a failed write goes unnoticed.
     void Write(const QString& wordProcessor, const QString& directory, const TRecentFiles& recent);
 
