@@ -23,6 +23,7 @@
 class QMdiArea;
 class TMainActions;
 class TResultsSummaryDock;
+struct TReportSigners;
 class TProjectHistory;
 struct TResultsState;
 
@@ -74,7 +75,7 @@ public:
     void ExportReportClick();
     // Writes the report of the saved project's last run into `file`; false,
     // with the reason shown, when it could not be written.
-    bool ExportReport(const QString& file, const struct TReportSigners& signers);
+    bool ExportReport(const QString& file, const TReportSigners& signers);
     // Opens `fileName` with the reader of filter 1 (current format), 2 or 4
     // (the newer older layout) or 3 (the oldest layout).
     void OpenFileName(const QString& fileName, int filter);
