@@ -5,6 +5,7 @@
 #include "graph_catalogue.h"
 #include "graph_plot.h"
 #include "plot_image.h"
+#include "plot_scale.h"
 #include "program_data.h"
 #include "project_results.h"
 #include "project_tables.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImage>
 #include <QTextStream>
 
 #include <optional>
@@ -33,17 +33,30 @@ struct TPlotRequest {
     QStringList graphs; // object names of menu items; empty: every graph with curves
     QSize size = kDefaultSize;
     QString folder; // empty: the project's folder
+    QString format = QStringLiteral("png"); // png, pdf or svg
+    bool list = false; // list the graphs instead of drawing them
 };
+
+const QStringList kFormats = {QStringLiteral("png"), QStringLiteral("pdf"), QStringLiteral("svg")};
 
 // Reads the command line; on a mistake `error` says what was wrong.
 std::optional<TPlotRequest> parseArguments(const QStringList& arguments, QString& error) {
-    const auto line = ReadCommandLine(
-        arguments, {QStringLiteral("--graph"), QStringLiteral("--size"), QStringLiteral("-o")}, {},
-        error);
+    const auto line = ReadCommandLine(arguments,
+                                      {QStringLiteral("--graph"), QStringLiteral("--size"), QStringLiteral("-o"),
+                                       QStringLiteral("--format")},
+                                      {QStringLiteral("--list")}, error);
     if (!line)
         return std::nullopt;
     TPlotRequest request{line->project, line->values.value(QStringLiteral("--graph")), kDefaultSize,
                          line->value(QStringLiteral("-o"))};
+    request.list = line->has(QStringLiteral("--list"));
+    if (line->has(QStringLiteral("--format"))) {
+        request.format = line->value(QStringLiteral("--format")).toLower();
+        if (!kFormats.contains(request.format)) {
+            error = QStringLiteral("--format takes png, pdf or svg");
+            return std::nullopt;
+        }
+    }
     if (line->has(QStringLiteral("--size"))) {
         const auto size = ReadImageSize(line->value(QStringLiteral("--size")), kPixelsPerInch,
                                         kLargestSide, error);
@@ -84,12 +97,11 @@ bool writeGraph(TGraphPlot& plot, const QString& file, QSize size, QString& erro
         return false;
     }
     plot.ResetActive();
-    const QImage image = RenderPlotImage(plot, size, kPixelsPerInch);
-    if (image.isNull()) {
+    if (!ComputeBounds(plot)) {
         error = file + QStringLiteral(": not written, the graph's curves span no range to draw");
         return false;
     }
-    if (const auto failure = SaveImageFile(image, file, "PNG")) {
+    if (const auto failure = SavePlotFile(plot, file, size, kPixelsPerInch)) {
         error = file + QStringLiteral(": cannot be written (%1)").arg(*failure);
         return false;
     }
@@ -117,6 +129,11 @@ int plotProject(const TPlotRequest& request) {
         err << "qarvo plot: " << error << "\n";
         return 2;
     }
+    if (request.list) {
+        for (const TGraphCommand* command : chosen)
+            out << command->Item << "\t" << plots[command->Plot].Caption << "\n";
+        return 0;
+    }
     const QDir folder(request.folder.isEmpty() ? project.absolutePath() : request.folder);
     if (!folder.mkpath(QStringLiteral("."))) {
         err << folder.path() << ": the folder cannot be created\n";
@@ -125,7 +142,7 @@ int plotProject(const TPlotRequest& request) {
     bool allWritten = true;
     for (const TGraphCommand* command : chosen) {
         const QString file = folder.filePath(project.completeBaseName() + QLatin1Char('-') +
-                                             QLatin1String(command->Item) + QStringLiteral(".png"));
+                                             QLatin1String(command->Item) + QLatin1Char('.') + request.format);
         if (writeGraph(plots[command->Plot], file, request.size, error)) {
             out << file << "\n";
         } else {

@@ -8,6 +8,8 @@
 #include <QIODevice>
 
 #include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
 
 #include <cmath>
 
@@ -39,6 +41,32 @@ QImage RenderPlotImage(const TGraphPlot& plot, QSize pixels, int pixelsPerInch) 
     QPainter canvas(&image);
     PaintPlot(canvas, plot, pixels, pixelsPerInch);
     return image;
+}
+
+std::optional<QString> SavePlotFile(const TGraphPlot& plot, const QString& path, QSize pixels,
+                                    int pixelsPerInch) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return SaveImageFile(RenderPlotImage(plot, pixels, pixelsPerInch), path, "PNG");
+    return WriteWholeFile(path, [&](QIODevice& file) {
+        if (suffix == QLatin1String("svg")) {
+            QSvgGenerator svg;
+            svg.setOutputDevice(&file);
+            svg.setSize(pixels);
+            svg.setViewBox(QRect(QPoint(), pixels));
+            svg.setResolution(pixelsPerInch);
+            svg.setTitle(plot.Caption);
+            QPainter canvas(&svg);
+            return PaintPlot(canvas, plot, pixels, pixelsPerInch) && canvas.end();
+        }
+        QPdfWriter pdf(&file);
+        pdf.setResolution(pixelsPerInch);
+        pdf.setPageSize(QPageSize(QSizeF(pixels) / pixelsPerInch, QPageSize::Inch));
+        pdf.setPageMargins(QMarginsF());
+        pdf.setTitle(plot.Caption);
+        QPainter canvas(&pdf);
+        return PaintPlot(canvas, plot, pixels, pixelsPerInch) && canvas.end();
+    });
 }
 
 std::optional<QString> SaveImageFile(const QImage& image, const QString& path, const char* format) {

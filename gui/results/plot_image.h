@@ -22,6 +22,12 @@ bool PaintPlot(QPainter& canvas, const TGraphPlot& plot, QSize pixels, int pixel
 // The same on an image of its own; a null image when the graph has no view.
 QImage RenderPlotImage(const TGraphPlot& plot, QSize pixels, int pixelsPerInch);
 
+// Saves the graph whole or not at all into `path`, drawn on a surface of
+// `pixels` at `pixelsPerInch`: a PNG image, or vector graphics in a PDF
+// page of that size or an SVG drawing, by the file's extension. The reason
+// when it could not be saved.
+std::optional<QString> SavePlotFile(const TGraphPlot& plot, const QString& path, QSize pixels, int pixelsPerInch);
+
 // Saves an image whole or not at all (a failed write leaves no file and the
 // earlier one as it was): in `format` ("PNG", "BMP", ...), or by the file's
 // extension when none is given. The reason when it could not be saved.
