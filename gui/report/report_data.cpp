@@ -42,6 +42,9 @@ std::unique_ptr<TReportData> ReadReportData(const QString& projectFile, QString&
                                                         : QStringLiteral("cannot be read"));
         return nullptr;
     }
+    // A graph shows the curves its window shows when it opens.
+    for (int id = 0; id < TPlotModels::kPlotCount; ++id)
+        data->plots[static_cast<TPlotModels::Id>(id)].ResetActive();
     data->engineProject = *read.project;
     data->results = qarvo::api::analyse(data->engineProject);
     data->summary = SummariseResults(data->engineProject, data->results, read.warnings);

@@ -281,7 +281,7 @@ QString messagesSection(const TReportData& data) {
 
 // --- the appendix ---
 
-QString capacityTable(const CaseAnalysis& c, const TReportData& data) {
+TReportTable capacityTable(const CaseAnalysis& c, const TReportData& data) {
     const bool si = isSI(data);
     const bool lrfd = data.project->NLRFD == 1;
     const auto length = [si](double ft) { return number(si ? qarvo::input::metresFromFeet(ft) : ft, si ? 2 : 1); };
@@ -289,54 +289,57 @@ QString capacityTable(const CaseAnalysis& c, const TReportData& data) {
     const QString L = lengthUnit(data);
     const QString F = forceUnit(data);
     const QString V = si ? QStringLiteral("m³") : QStringLiteral("cu yd");
-    const QStringList headings{QStringLiteral("Depth (%1)").arg(L), QStringLiteral("Volume (%1)").arg(V),
-                               QStringLiteral("QS (%1)").arg(F),
-                               QStringLiteral("%1 (%2)").arg(data.summary.uplift ? "WT" : "QB", F),
-                               QStringLiteral("QU (%1)").arg(F),
-                               lrfd ? QStringLiteral("Factored QS (%1)").arg(F) : QStringLiteral("QBD (%1)").arg(F),
-                               lrfd ? QStringLiteral("Factored QU (%1)").arg(F) : QStringLiteral("QDN (%1)").arg(F)};
-    std::vector<QStringList> rows;
+    TReportTable table{QStringLiteral("Capacity of case %1").arg(c.caseNumber()),
+                       {QStringLiteral("Depth (%1)").arg(L), QStringLiteral("Volume (%1)").arg(V),
+                        QStringLiteral("QS (%1)").arg(F),
+                        QStringLiteral("%1 (%2)").arg(data.summary.uplift ? "WT" : "QB", F),
+                        QStringLiteral("QU (%1)").arg(F),
+                        lrfd ? QStringLiteral("Factored QS (%1)").arg(F) : QStringLiteral("QBD (%1)").arg(F),
+                        lrfd ? QStringLiteral("Factored QU (%1)").arg(F) : QStringLiteral("QDN (%1)").arg(F)},
+                       {}};
     for (const CapacityAtDepth& r : c.capacity.table)
-        rows.push_back({length(r.depth_ft),
-                        number(si ? qarvo::input::cubicMetresFromCubicYards(r.volume_cuyd) : r.volume_cuyd, 2),
-                        force(r.QS_tons), force(r.QB_tons), force(r.QU_tons),
-                        force(lrfd ? r.lrfdQS_tons : r.QBD_tons), force(lrfd ? r.lrfdQU_tons : r.QDN_tons)});
-    return heading(QStringLiteral("Capacity of case %1").arg(c.caseNumber()), 3) + table(headings, rows);
+        table.rows.push_back({length(r.depth_ft),
+                              number(si ? qarvo::input::cubicMetresFromCubicYards(r.volume_cuyd) : r.volume_cuyd, 2),
+                              force(r.QS_tons), force(r.QB_tons), force(r.QU_tons),
+                              force(lrfd ? r.lrfdQS_tons : r.QBD_tons), force(lrfd ? r.lrfdQU_tons : r.QDN_tons)});
+    return table;
 }
 
-QString settlementTable(const QString& title, const std::vector<qarvo::settlement::LoadSettlementOutput>& rows,
-                        const TReportData& data) {
+TReportTable settlementTable(const QString& title, const std::vector<qarvo::settlement::LoadSettlementOutput>& rows,
+                             const TReportData& data) {
     const QString F = forceUnit(data);
     const QString w = isSI(data) ? QStringLiteral("m") : QStringLiteral("in");
-    std::vector<QStringList> cells;
+    TReportTable table{title,
+                       {QStringLiteral("Top load (%1)").arg(F), QStringLiteral("Top movement (%1)").arg(w),
+                        QStringLiteral("Tip load (%1)").arg(F), QStringLiteral("Tip movement (%1)").arg(w)},
+                       {}};
     for (const auto& r : rows)
-        cells.push_back({QString::number(r.topLoad, 'g', 5), QString::number(r.topMovement, 'g', 4),
-                         QString::number(r.tipLoad, 'g', 5), QString::number(r.tipMovement, 'g', 4)});
-    return heading(title, 3) + table({QStringLiteral("Top load (%1)").arg(F), QStringLiteral("Top movement (%1)").arg(w),
-                                      QStringLiteral("Tip load (%1)").arg(F), QStringLiteral("Tip movement (%1)").arg(w)},
-                                     cells);
+        table.rows.push_back({QString::number(r.topLoad, 'g', 5), QString::number(r.topMovement, 'g', 4),
+                              QString::number(r.tipLoad, 'g', 5), QString::number(r.tipMovement, 'g', 4)});
+    return table;
 }
 
-QString settlementTables(const CaseAnalysis& c, const TReportData& data) {
+void addSettlementTables(std::vector<TReportTable>& tables, const CaseAnalysis& c, const TReportData& data) {
     if (!c.settlement)
-        return {};
-    QString html;
+        return;
     for (const auto& pass : c.settlement->passes)
-        html += settlementTable(QStringLiteral("Load and settlement of case %1, %2 curve")
-                                    .arg(c.caseNumber())
-                                    .arg(QString::fromStdString(std::string(qarvo::settlement::curveKindName(pass.kind)))),
-                                qarvo::settlement::inOutputUnits(pass.rows, data.engineProject.units), data);
+        tables.push_back(settlementTable(
+            QStringLiteral("Load and settlement of case %1, %2 curve")
+                .arg(c.caseNumber())
+                .arg(QString::fromStdString(std::string(qarvo::settlement::curveKindName(pass.kind)))),
+            qarvo::settlement::inOutputUnits(pass.rows, data.engineProject.units), data));
     if (c.settlement->rockTip)
-        html += settlementTable(QStringLiteral("Load and settlement of case %1, rock tip").arg(c.caseNumber()),
-                                c.settlement->rockTip->rows, data);
-    return html;
+        tables.push_back(settlementTable(QStringLiteral("Load and settlement of case %1, rock tip").arg(c.caseNumber()),
+                                         c.settlement->rockTip->rows, data));
 }
 
-QString appendix(const TReportData& data) {
-    QString html = heading(QStringLiteral("Appendix: tables"));
-    for (const CaseAnalysis& c : data.results.cases)
-        html += capacityTable(c, data) + settlementTables(c, data);
-    return html;
+std::vector<TReportTable> appendix(const TReportData& data) {
+    std::vector<TReportTable> tables;
+    for (const CaseAnalysis& c : data.results.cases) {
+        tables.push_back(capacityTable(c, data));
+        addSettlementTables(tables, c, data);
+    }
+    return tables;
 }
 
 } // namespace
@@ -352,6 +355,9 @@ TReportText ReportText(const TReportData& data, const TReportSigners& signers,
                       .arg(QStringLiteral(QARVO_VERSION_TEXT),
                            QLocale::c().toString(data.runTime, QStringLiteral("yyyy-MM-dd HH:mm")));
     text.body = titleBlock(data, signers) + runState(data) + soilProfile(data, figures) + shaftSection(data) +
-                methodsSection(data) + resultsSection(data, figures) + messagesSection(data) + appendix(data);
+                methodsSection(data) + resultsSection(data, figures) + messagesSection(data) +
+                heading(QStringLiteral("Appendix: tables")) +
+                paragraph(QStringLiteral("The capacity table and the load-settlement tables of every case follow."));
+    text.appendix = appendix(data);
     return text;
 }

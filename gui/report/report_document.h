@@ -8,6 +8,7 @@
 
 #include "report_data.h"
 #include "report_figures.h"
+#include "report_table.h"
 
 #include <QString>
 
@@ -18,6 +19,8 @@ struct TReportText {
     QString fileName; // of every page's header
     QString footer;   // program and version, and the run's date and time
     QString body;     // HTML
+    // The appendix: every case's capacity table and load-settlement tables.
+    std::vector<TReportTable> appendix;
 };
 
 TReportText ReportText(const TReportData& data, const TReportSigners& signers,

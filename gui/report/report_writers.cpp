@@ -2,6 +2,7 @@
 
 #include "report_document.h"
 #include "report_figures.h"
+#include "report_table.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -146,18 +147,26 @@ TReportWritten writePdf(QIODevice& file, const TReportData& data, const TReportT
     const double margin = 3.0 * kMarginPointSize * kPdfDotsPerInch / kPointsPerInch;
     const double bodyHeight = page.height() - 2 * margin;
     document.setPageSize(QSizeF(page.width(), bodyHeight));
-    const int pages = document.pageCount();
+    const int bodyPages = document.pageCount();
+    const TTablePages tables(text.appendix, QSizeF(page.width(), bodyHeight),
+                             QFont(QStringLiteral("DejaVu Sans"), kMarginPointSize), writer);
+    const int pages = bodyPages + tables.PageCount();
     QPainter painter(&writer);
     for (int i = 0; i < pages; ++i) {
         if (i > 0)
             writer.newPage();
         paintMargins(painter, text, page, margin, margin, i + 1, pages);
         painter.save();
-        painter.translate(0, margin - i * bodyHeight);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = QRectF(0, i * bodyHeight, page.width(), bodyHeight);
-        painter.setClipRect(context.clip);
-        document.documentLayout()->draw(&painter, context);
+        if (i < bodyPages) {
+            painter.translate(0, margin - i * bodyHeight);
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.clip = QRectF(0, i * bodyHeight, page.width(), bodyHeight);
+            painter.setClipRect(context.clip);
+            document.documentLayout()->draw(&painter, context);
+        } else {
+            painter.translate(0, margin);
+            tables.PaintPage(painter, i - bodyPages);
+        }
         painter.restore();
     }
     if (!painter.end())
@@ -182,8 +191,16 @@ QByteArray svgOf(const TReportFigure& figure) {
     return buffer.data();
 }
 
+// The body with the appendix's tables after it.
+QString withTables(const TReportText& text) {
+    QString html = text.body;
+    for (const TReportTable& table : text.appendix)
+        html += ReportTableHtml(table);
+    return html;
+}
+
 QString htmlPage(const TReportText& text, const std::vector<TReportFigure>& figures) {
-    QString body = text.body;
+    QString body = withTables(text);
     for (const TReportFigure& figure : figures)
         body.replace(QStringLiteral("src=\"%1\"").arg(FigureSource(figure.name)),
                      QStringLiteral("style=\"width:%1pt;height:%2pt\" src=\"data:image/svg+xml;base64,%3\"")
@@ -220,7 +237,7 @@ bool writeOdt(QIODevice& file, const TReportText& text, const std::vector<TRepor
     prepareDocument(document, QStringLiteral("<p><small>%1 &mdash; %2<br>%3</small></p>")
                                   .arg(text.title.toHtmlEscaped(), text.fileName.toHtmlEscaped(),
                                        text.footer.toHtmlEscaped()) +
-                                  text.body);
+                                  withTables(text));
     // The ODF writer closes its device when done, which a save file may
     // not be: the document is put together in memory first.
     QBuffer odf;
