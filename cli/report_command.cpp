@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <malloc.h>
+
 namespace {
 
 struct TReportRequest {
@@ -73,6 +75,11 @@ int reportCommand(const QStringList& arguments) {
         err << error << "\n";
         return 1;
     }
+    // A PDF of thousands of pages grows and frees large page buffers over
+    // and over; kept in the heap they are not faulted in again each time.
+    constexpr int kKeptHeap = 1 << 30;
+    mallopt(M_TRIM_THRESHOLD, kKeptHeap);
+    mallopt(M_MMAP_THRESHOLD, kKeptHeap);
     const TReportWritten written = WriteReport(*data, request->signers, request->output);
     if (!written.error.isEmpty()) {
         err << written.error << "\n";

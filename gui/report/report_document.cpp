@@ -209,14 +209,34 @@ QString methodsSection(const TReportData& data) {
 
 // --- the results ---
 
+// Up to this many cases the results section gives their summary; a run of
+// more gives it as the first table of the appendix, one row per case.
+constexpr std::size_t kCasesInResults = 10;
+
+QStringList summaryHeadings(const TReportData& data) {
+    QStringList headings = SummaryHeadings(data.summary);
+    for (QString& h : headings)
+        h.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return headings;
+}
+
+TReportTable summaryRows(const TReportData& data) {
+    TReportTable table{QStringLiteral("Summary of every case"), summaryHeadings(data), {}};
+    for (const qarvo::api::CaseSummary& c : data.summary.cases)
+        table.rows.push_back(SummaryRow(data.summary, c));
+    return table;
+}
+
 // One column per case, a few cases to a table, so that the quantities
 // read down the page.
 QString summaryTable(const TReportData& data) {
+    if (data.summary.cases.size() > kCasesInResults)
+        return paragraph(QStringLiteral("The run analysed %1 cases: their summary is the first table of the "
+                                        "appendix, one row per case.")
+                             .arg(data.summary.cases.size()));
     constexpr std::size_t kCasesPerTable = 5;
     const std::vector<qarvo::api::CaseSummary>& cases = data.summary.cases;
-    QStringList quantities = SummaryHeadings(data.summary);
-    for (QString& q : quantities)
-        q.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QStringList quantities = summaryHeadings(data);
     QString html;
     for (std::size_t first = 0; first < cases.size(); first += kCasesPerTable) {
         const std::size_t end = std::min(cases.size(), first + kCasesPerTable);
@@ -335,6 +355,8 @@ void addSettlementTables(std::vector<TReportTable>& tables, const CaseAnalysis& 
 
 std::vector<TReportTable> appendix(const TReportData& data) {
     std::vector<TReportTable> tables;
+    if (data.summary.cases.size() > kCasesInResults)
+        tables.push_back(summaryRows(data));
     for (const CaseAnalysis& c : data.results.cases) {
         tables.push_back(capacityTable(c, data));
         addSettlementTables(tables, c, data);

@@ -1,6 +1,8 @@
 #include "report_table.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPaintDevice>
 #include <QPainter>
 
 #include <algorithm>
@@ -34,8 +36,56 @@ TTablePages::TTablePages(const std::vector<TReportTable>& tables, QSizeF page, c
                          QPaintDevice& device)
     : fTables(tables), fPage(page), fFont(font), fBold(font), fDevice(device) {
     fBold.setBold(true);
-    fRowHeight = QFontMetricsF(fFont, &fDevice).height() * kRowSpacing;
+    const QFontMetricsF metrics(fFont, &fDevice);
+    fRowHeight = metrics.height() * kRowSpacing;
+    // The raw font in the device's pixels, as the painter sizes fFont there.
+    QFont pixelFont(fFont);
+    pixelFont.setPixelSize(qRound(fFont.pointSizeF() * fDevice.logicalDpiY() / 72.0));
+    fRawFont = QRawFont::fromFont(pixelFont);
+    fAscent = fRawFont.ascent();
     paginate();
+}
+
+TTablePages::Glyph TTablePages::glyph(QChar c) const {
+    const auto found = fGlyphs.constFind(c.unicode());
+    if (found != fGlyphs.constEnd())
+        return *found;
+    Glyph g;
+    const QList<quint32> indexes = fRawFont.glyphIndexesForString(QString(c));
+    if (!indexes.isEmpty()) {
+        g.index = indexes.first();
+        const QList<QPointF> advances = fRawFont.advancesForGlyphIndexes(indexes);
+        g.advance = advances.isEmpty() ? 0.0 : advances.first().x();
+    }
+    fGlyphs.insert(c.unicode(), g);
+    return g;
+}
+
+void TTablePages::paintValues(QPainter& painter, const QStringList& cells, const std::vector<double>& widths,
+                              double y) const {
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    const double pad = kCellPadding * fRowHeight;
+    const double baseline = y + (fRowHeight + fAscent - fRawFont.descent()) / 2.0;
+    double right = 0.0;
+    for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(widths.size()); ++c) {
+        right += widths[static_cast<std::size_t>(c)];
+        double width = 0.0;
+        for (QChar ch : cells[c])
+            width += glyph(ch).advance;
+        double x = right - pad - width;
+        for (QChar ch : cells[c]) {
+            const Glyph g = glyph(ch);
+            indexes.append(g.index);
+            positions.append(QPointF(x, baseline));
+            x += g.advance;
+        }
+    }
+    QGlyphRun run;
+    run.setRawFont(fRawFont);
+    run.setGlyphIndexes(indexes);
+    run.setPositions(positions);
+    painter.drawGlyphRun(QPointF(0, 0), run);
 }
 
 // A title takes two rows and the headings one; a table starts on a new
@@ -96,14 +146,17 @@ void TTablePages::PaintPage(QPainter& painter, int index) const {
         const TReportTable& table = fTables[t];
         const std::vector<double> widths = columnWidths(table);
         const auto paintRow = [&](const QStringList& cells, bool heading) {
-            double x = 0.0;
-            if (heading)
+            if (heading) {
                 painter.fillRect(QRectF(0, y, fPage.width(), fRowHeight), QColor(0xe8, 0xe8, 0xe8));
-            for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(widths.size()); ++c) {
-                const double w = widths[static_cast<std::size_t>(c)];
-                painter.drawText(QRectF(x + pad, y, w - 2 * pad, fRowHeight),
-                                 (heading ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, cells[c]);
-                x += w;
+                double x = 0.0;
+                for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(widths.size()); ++c) {
+                    const double w = widths[static_cast<std::size_t>(c)];
+                    painter.drawText(QRectF(x + pad, y, w - 2 * pad, fRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                                     cells[c]);
+                    x += w;
+                }
+            } else {
+                paintValues(painter, cells, widths, y);
             }
             y += fRowHeight;
             painter.drawLine(QPointF(0, y), QPointF(fPage.width(), y));

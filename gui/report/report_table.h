@@ -7,6 +7,8 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
+#include <QRawFont>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -43,6 +45,16 @@ private:
     };
     void paginate();
     std::vector<double> columnWidths(const TReportTable& table) const;
+    // Paints a row of values right-aligned in their columns as one run of
+    // glyphs: the values are numbers, whose characters need no shaping, and
+    // a table of thousands of pages paints in seconds this way.
+    void paintValues(QPainter& painter, const QStringList& cells, const std::vector<double>& widths,
+                     double y) const;
+    struct Glyph {
+        quint32 index = 0;
+        double advance = 0.0;
+    };
+    Glyph glyph(QChar c) const;
 
     const std::vector<TReportTable>& fTables;
     QSizeF fPage;
@@ -50,5 +62,8 @@ private:
     QFont fBold;
     QPaintDevice& fDevice;
     double fRowHeight = 0.0;
+    QRawFont fRawFont;
+    double fAscent = 0.0;
+    mutable QHash<char16_t, Glyph> fGlyphs;
     std::vector<Position> fPageStarts;
 };
