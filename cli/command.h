@@ -38,5 +38,8 @@ int exportCommand(const QStringList& arguments);
 // qarvo draw PROJECT.kv8d [--omit-hatches] -o FILE.png|FILE.pdf [--size WxH]
 int drawCommand(const QStringList& arguments);
 
+// qarvo import LOG.ags --list | --hole ID -o PROJECT.kv8d [--units si|english] [--map MAP.csv]
+int importCommand(const QStringList& arguments);
+
 // A QGuiApplication on the offscreen platform.
 QCoreApplication* makeDrawingApplication(int& argc, char** argv);

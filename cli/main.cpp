@@ -118,6 +118,39 @@ const std::array kCommands = {
             "file that cannot be written is reported on standard error naming the\n"
             "file; the exit status is 0 only when the file was written.\n",
             drawCommand, makeDrawingApplication},
+    Command{"import", "make a project from a hole of an AGS4 boring log",
+            "usage: qarvo import LOG.ags --list\n"
+            "       qarvo import LOG.ags --hole ID -o PROJECT.kv8d [--units si|english] [--map MAP.csv]\n"
+            "\n"
+            "Reads an AGS4 file of site investigation data. With --list, prints its\n"
+            "holes (LOCA): id, type, ground level, final depth, coordinates and the\n"
+            "number of logged layers.\n"
+            "\n"
+            "With --hole, turns that hole into a project: one soil layer per layer of\n"
+            "GEOL (layers thinner than 0.6 m or 2 ft merged into a neighbour of the\n"
+            "same type, or flagged), SPT blow counts (ISPT), undrained shear strength\n"
+            "(TRIT, IVAN), unit weight (TRIT, RDEN), rock strength and modulus (RUCS)\n"
+            "and RQD (CORE) averaged over the top and bottom half of each layer, the\n"
+            "water table (WSTD, else WSTG), and a shaft of default size whose tip lies\n"
+            "two diameters above the end of the log. It writes the project and,\n"
+            "beside it, PROJECT.import.txt, the review of where every value came from\n"
+            "and what was assumed, which it also prints.\n"
+            "\n"
+            "  --units si|english  the project's units (default si).\n"
+            "  --map MAP.csv       soil types for legend codes or description keywords,\n"
+            "                      used before the default rules: a header row\n"
+            "                      \"match, type\", then rows such as \"201, clay\" or\n"
+            "                      \"TOPSOIL, sand\"; a type by its name or code 1 to 9\n"
+            "                      (sand, clay, shale, strong rock, decomposed rock,\n"
+            "                      weak rock, \"strong rock, side and tip\", gravelly\n"
+            "                      sand, gravel). A keyword in capitals matches the\n"
+            "                      word in capitals in a description.\n"
+            "\n"
+            "A layer whose type no rule gives makes the command fail with the list of\n"
+            "such layers, and nothing is written. Faults of the file are reported with\n"
+            "their line, group and heading; those outside the LOCA and GEOL groups\n"
+            "are listed in the review. The exit status is 0 only on success.\n",
+            importCommand, nullptr},
 };
 
 const Command* findCommand(const QString& name) {

@@ -12,3 +12,8 @@ constexpr double kMinimumThickness_m = 0.6;
 constexpr double MinimumLayerThickness(UnitSystem units) {
     return units == UnitSystem::SI ? kMinimumThickness_m : kMinimumThickness_ft;
 }
+
+// The minimum of `units` in metres.
+constexpr double MinimumLayerThickness_m(UnitSystem units) {
+    return units == UnitSystem::SI ? kMinimumThickness_m : kMinimumThickness_ft * 0.3048;
+}

@@ -97,7 +97,8 @@ std::unique_ptr<TProgramData> NewProjectFromProfile(const TBoringProfile& profil
                             "profile's base at %3), modulus %4, upper exclusion zone %5, no bell; allowable "
                             "stress design with factors of safety %6 and %7.")
                  .arg(lengthText(project->DSTART, units), lengthText(project->PD, units), lengthText(base, units))
-                 .arg(project->EPILE)
+                 .arg(QString::number(project->EPILE, 'g', 6) + QLatin1Char(' ') +
+                      unitDisplayText(QStringLiteral("F/L^2"), units))
                  .arg(lengthText(project->TOPLENG, units))
                  .arg(project->FST)
                  .arg(project->FSB);
