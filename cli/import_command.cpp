@@ -4,11 +4,13 @@
 #include "command.h"
 #include "command_line.h"
 #include "import_review.h"
+#include "layer_table_file.h"
 #include "minimum_layer_thickness.h"
 #include "profile_project.h"
 #include "project_tables.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <optional>
@@ -23,6 +25,9 @@ struct TImportRequest {
     UnitSystem units = UnitSystem::SI;
     QString map;
 };
+
+// A layer table (.csv) rather than an AGS4 file.
+bool isLayerTable(const QString& file) { return QFileInfo(file).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0; }
 
 std::optional<TImportRequest> parseArguments(const QStringList& arguments, QString& error) {
     const auto line = ReadCommandLine(arguments, {"--hole", "-o", "--units", "--map"}, {"--list"}, error);
@@ -39,7 +44,9 @@ std::optional<TImportRequest> parseArguments(const QStringList& arguments, QStri
         request.units = UnitSystem::English;
     else if (!units.isEmpty() && units != QLatin1String("si"))
         error = QStringLiteral("--units takes si or english");
-    else if (request.list == !request.hole.isEmpty())
+    else if (isLayerTable(request.file) && (request.list || !request.hole.isEmpty()))
+        error = QStringLiteral("a layer table holds one profile: give no --list or --hole");
+    else if (!isLayerTable(request.file) && request.list == !request.hole.isEmpty())
         error = QStringLiteral("give either --list or --hole ID");
     else if (!request.list && request.output.isEmpty())
         error = QStringLiteral("name the project to write with -o");
@@ -79,35 +86,61 @@ int listHoles(const TImportRequest& request, const TAgsFile& ags) {
     return 0;
 }
 
-int importHole(const TImportRequest& request, const TAgsFile& ags) {
-    QString error;
-    const auto rules = readRules(request.map, error);
-    if (!rules) {
-        QTextStream(stderr) << error << "\n";
-        return 1;
-    }
-    auto profile = BuildBoringProfile(ags, request.hole, *rules, {}, MinimumLayerThickness_m(request.units), error);
-    if (!profile)
-        return fail(request.file, error);
-    profile->source = request.file;
-    if (const QStringList unresolved = profile->UnresolvedLayers(); !unresolved.isEmpty())
+// Writes the project of a profile and its review, and prints the review.
+int writeProject(const TImportRequest& request, TBoringProfile& profile) {
+    profile.source = request.file;
+    if (const QStringList unresolved = profile.UnresolvedLayers(); !unresolved.isEmpty())
         return fail(request.file, QStringLiteral("hole %1: no soil type for %2; map them with --map MAP.csv "
                                                  "(qarvo help import); nothing was written")
-                                      .arg(request.hole, unresolved.join(QStringLiteral("; "))));
+                                      .arg(profile.hole.id, unresolved.join(QStringLiteral("; "))));
     TProjectTables tables;
     QStringList notes;
-    const auto project = NewProjectFromProfile(*profile, tables, request.units, notes);
+    const auto project = NewProjectFromProfile(profile, tables, request.units, notes);
     project->FileName = request.output;
     try {
         project->Save();
     } catch (const EProjectFileError& e) {
         return fail(request.output, QString::fromUtf8(e.what()));
     }
-    const QString review = ImportReview(*profile, *project, notes);
+    const QString review = ImportReview(profile, *project, notes);
     if (const auto failure = WriteImportReview(request.output, review))
         return fail(ImportReviewPath(request.output), QStringLiteral("cannot be written (%1)").arg(*failure));
     QTextStream(stdout) << review << "\nwrote " << request.output << " and " << ImportReviewPath(request.output) << "\n";
     return 0;
+}
+
+int importHole(const TImportRequest& request, const TAgsFile& ags, const TSoilTypeRules& rules) {
+    QString error;
+    auto profile = BuildBoringProfile(ags, request.hole, rules, {}, MinimumLayerThickness_m(request.units), error);
+    return profile ? writeProject(request, *profile) : fail(request.file, error);
+}
+
+int importLayerTable(const TImportRequest& request, const TSoilTypeRules& rules) {
+    QFile file(request.file);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(request.file, file.errorString());
+    QStringList errors;
+    auto profile = ReadLayerTable(file.readAll(), request.file, rules, MinimumLayerThickness_m(request.units), errors);
+    if (!profile) {
+        QTextStream(stderr) << errors.join(QStringLiteral("\n")) << "\n";
+        return 1;
+    }
+    return writeProject(request, *profile);
+}
+
+int importFile(const TImportRequest& request) {
+    QString error;
+    const auto rules = readRules(request.map, error);
+    if (!rules) {
+        QTextStream(stderr) << error << "\n";
+        return 1;
+    }
+    if (isLayerTable(request.file))
+        return importLayerTable(request, *rules);
+    const auto ags = ReadAgsFile(request.file, error);
+    if (!ags)
+        return fail(request.file, error);
+    return request.list ? listHoles(request, *ags) : importHole(request, *ags, *rules);
 }
 
 } // namespace
@@ -119,8 +152,5 @@ int importCommand(const QStringList& arguments) {
         QTextStream(stderr) << "qarvo import: " << error << " (qarvo help import)\n";
         return 2;
     }
-    const auto ags = ReadAgsFile(request->file, error);
-    if (!ags)
-        return fail(request->file, error);
-    return request->list ? listHoles(*request, *ags) : importHole(*request, *ags);
+    return importFile(*request);
 }

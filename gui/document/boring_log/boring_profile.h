@@ -53,6 +53,7 @@ struct TProfileLayer {
     std::optional<TLayerValue> rockStrength; // unconfined compressive strength, kN/m^2
     std::optional<TLayerValue> rockModulus;  // kN/m^2
     std::optional<TLayerValue> rqd;          // %
+    std::optional<TLayerValue> frictionAngle; // degrees
     QStringList notes;                       // merging, thin layers, values left out
 };
 

@@ -20,13 +20,17 @@ int neverEndsRecord(unsigned char) { return 0; }
 
 } // namespace
 
-TCsvLineSplitter::TCsvLineSplitter() : fParser(std::make_unique<csv_parser>()) { restart(); }
+TCsvLineSplitter::TCsvLineSplitter(char separator)
+    : fParser(std::make_unique<csv_parser>()), fSeparator(separator) {
+    restart();
+}
 
 TCsvLineSplitter::~TCsvLineSplitter() { csv_free(fParser.get()); }
 
 void TCsvLineSplitter::restart() {
     csv_init(fParser.get(), CSV_STRICT | CSV_STRICT_FINI);
     csv_set_term_func(fParser.get(), neverEndsRecord);
+    csv_set_delim(fParser.get(), static_cast<unsigned char>(fSeparator));
 }
 
 std::optional<std::vector<QByteArray>> TCsvLineSplitter::Split(const QByteArray& line) {

@@ -13,7 +13,8 @@ struct csv_parser;
 
 class TCsvLineSplitter {
 public:
-    TCsvLineSplitter();
+    // Fields separated by `separator` (a comma, a semicolon or a tab).
+    explicit TCsvLineSplitter(char separator = ',');
     ~TCsvLineSplitter();
     TCsvLineSplitter(const TCsvLineSplitter&) = delete;
     TCsvLineSplitter& operator=(const TCsvLineSplitter&) = delete;
@@ -27,6 +28,7 @@ private:
     void restart();
 
     std::unique_ptr<csv_parser> fParser;
+    char fSeparator;
 };
 
 // The lines of a text without their line ends (LF or CR LF), 1-based by

@@ -86,8 +86,9 @@ TParameterEntry socketDiameter(int column, double diameter) {
 std::vector<TParameterEntry> sandLayer(const TProfileLayer& layer) {
     return {unitWeight(layer, sand::UnitWeight, 18.5),
             blowCounts(layer, sand::BlowCounts, QStringLiteral("missing: no SPT in the layer; enter N or a friction angle")),
-            fixed(QStringLiteral("Friction Angle"), sand::FrictionAngle, {}, 0.0,
-                  QStringLiteral("left 0: the analysis takes it from the blow counts")),
+            layer.frictionAngle ? measured(QStringLiteral("Friction Angle"), sand::FrictionAngle, {}, *layer.frictionAngle)
+                                : fixed(QStringLiteral("Friction Angle"), sand::FrictionAngle, {}, 0.0,
+                                        QStringLiteral("left 0: the analysis takes it from the blow counts")),
             fixed(QStringLiteral("Side Friction Procedure"), sand::Method, {}, sand::kBetaMethod,
                   QStringLiteral("Beta Method"), true),
             estimatedByTheProgram(QStringLiteral("Beta Value"), sand::Beta)};

@@ -11,12 +11,17 @@ namespace {
 using TUnitTable = std::map<QString, double>;
 
 const TUnitTable& unitTable(TQuantity quantity) {
-    static const TUnitTable depth = {{"m", 1.0}, {"mm", 0.001}, {"cm", 0.01}, {"ft", 0.3048}};
-    static const TUnitTable stress = {{"kPa", 1.0}, {"kN/m2", 1.0}, {"MPa", 1e3}, {"MN/m2", 1e3},
-                                      {"Pa", 1e-3}, {"GPa", 1e6},  {"GN/m2", 1e6}};
-    // Bulk density to unit weight (kN/m^3) by the standard gravity.
-    static const TUnitTable density = {{"Mg/m3", 9.80665}, {"t/m3", 9.80665}, {"g/cm3", 9.80665},
-                                       {"kg/m3", 9.80665e-3}, {"kN/m3", 1.0}};
+    static const TUnitTable depth = {{"m", 1.0}, {"mm", 0.001}, {"cm", 0.01}, {"ft", 0.3048}, {"in", 0.0254}};
+    static const TUnitTable stress = {{"kPa", 1.0},    {"kN/m2", 1.0},         {"MPa", 1e3},
+                                      {"MN/m2", 1e3},  {"Pa", 1e-3},           {"GPa", 1e6},
+                                      {"GN/m2", 1e6},  {"psf", 0.0478802589},  {"ksf", 47.8802589},
+                                      {"tsf", 95.7605178}, {"psi", 6.89475729}, {"ksi", 6894.75729}};
+    // Bulk density to unit weight (kN/m^3) by the standard gravity; unit
+    // weights as they are.
+    static const TUnitTable density = {{"Mg/m3", 9.80665},      {"t/m3", 9.80665}, {"g/cm3", 9.80665},
+                                       {"kg/m3", 9.80665e-3},   {"kN/m3", 1.0},    {"pcf", 0.157087463},
+                                       {"lb/ft3", 0.157087463}};
+    static const TUnitTable angle = {{"deg", 1.0}, {"degrees", 1.0}};
     static const TUnitTable percent = {{"%", 1.0}};
     static const TUnitTable none = {{"", 1.0}};
     switch (quantity) {
@@ -25,6 +30,7 @@ const TUnitTable& unitTable(TQuantity quantity) {
     case TQuantity::Modulus: return stress;
     case TQuantity::Density: return density;
     case TQuantity::Percent: return percent;
+    case TQuantity::Angle: return angle;
     case TQuantity::Count: return none;
     }
     return none;

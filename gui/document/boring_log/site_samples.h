@@ -9,7 +9,7 @@
 #include <functional>
 
 // The quantities read, each in the unit the profile keeps it in.
-enum class TQuantity { Depth, Stress, Modulus, Density, Percent, Count };
+enum class TQuantity { Depth, Stress, Modulus, Density, Percent, Angle, Count };
 
 struct TSample {
     double depth = 0.0; // m
