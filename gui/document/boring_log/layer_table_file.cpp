@@ -47,8 +47,9 @@ struct TTableColumn {
 
 class TLayerTableReader {
 public:
-    TLayerTableReader(const QString& source, const TSoilTypeRules& rules, QStringList& errors)
-        : fSource(source), fRules(rules), fErrors(errors) {}
+    TLayerTableReader(const QString& source, const TSoilTypeRules& rules, const TTypeOverrides& overrides,
+                      QStringList& errors)
+        : fSource(source), fRules(rules), fOverrides(overrides), fErrors(errors) {}
 
     std::optional<TBoringProfile> Read(const QByteArray& bytes, double minimumThickness) {
         const QByteArray text = WithoutByteOrderMark(bytes);
@@ -231,6 +232,11 @@ private:
     }
 
     void typeLayer(int line, TProfileLayer& layer, const QString& typeText) {
+        if (const auto chosen = fOverrides.find(line); chosen != fOverrides.end()) {
+            layer.soilType = chosen->second;
+            layer.typeReason = QStringLiteral("chosen by the user");
+            return;
+        }
         if (typeText.isEmpty()) {
             const TSoilTypeChoice choice = fRules.Choose({}, layer.description);
             layer.soilType = choice.soilType;
@@ -247,6 +253,7 @@ private:
 
     QString fSource;
     const TSoilTypeRules& fRules;
+    const TTypeOverrides& fOverrides;
     QStringList& fErrors;
     TTextEncoding fEncoding = TTextEncoding::Utf8;
     std::unique_ptr<TCsvLineSplitter> fSplitter;
@@ -257,6 +264,7 @@ private:
 } // namespace
 
 std::optional<TBoringProfile> ReadLayerTable(const QByteArray& text, const QString& source, const TSoilTypeRules& rules,
-                                             double minimumThickness, QStringList& errors) {
-    return TLayerTableReader(source, rules, errors).Read(text, minimumThickness);
+                                             double minimumThickness, QStringList& errors,
+                                             const TTypeOverrides& overrides) {
+    return TLayerTableReader(source, rules, overrides, errors).Read(text, minimumThickness);
 }

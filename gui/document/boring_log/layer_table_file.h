@@ -12,6 +12,8 @@
 #include "boring_profile.h"
 
 // The profile of a layer table; none when a fault stops it, with a message
-// per fault (line and column) in `errors`.
+// per fault (line and column) in `errors`. `overrides` are types the user
+// chose for single layers, by the line of their row.
 std::optional<TBoringProfile> ReadLayerTable(const QByteArray& text, const QString& source, const TSoilTypeRules& rules,
-                                             double minimumThickness, QStringList& errors);
+                                             double minimumThickness, QStringList& errors,
+                                             const TTypeOverrides& overrides = {});

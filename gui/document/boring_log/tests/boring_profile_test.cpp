@@ -1,3 +1,4 @@
+#include "boring_log_import.h"
 #include "boring_profile.h"
 #include "import_review.h"
 #include "profile_project.h"
@@ -201,6 +202,29 @@ TEST(BoringProfile, AProjectMadeFromClayOverSandRunsNormally) {
         EXPECT_FALSE(WriteImportReview(project->FileName, review));
         EXPECT_TRUE(QFile::exists(QString::fromStdString(folder.file(".import.txt"))));
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(BoringLogImport, FollowsTheHoleTheRulesAndTheTypesChosen) {
+    QString error;
+    auto import = TBoringLogImport::Open(QStringLiteral(QARVO_BORING_LOG_FIXTURES "/topsoil_hole.ags"), {},
+                                         UnitSystem::SI, error);
+    ASSERT_TRUE(import) << error.toStdString();
+    ASSERT_EQ(import->Holes().size(), 1u);
+    EXPECT_EQ(import->Hole(), "TP1");  // the only hole is chosen
+    ASSERT_TRUE(import->Profile());
+    EXPECT_EQ(import->Profile()->UnresolvedLayers().size(), 1);
+    import->SetUserRules({{"TOPSOIL", soil::kSand, "settings"}});
+    EXPECT_EQ(import->Profile()->layers.at(0).soilType, soil::kSand);
+    import->SetLayerType(0, soil::kClay);  // the user's choice for this layer comes before every rule
+    EXPECT_EQ(import->Profile()->layers.at(0).soilType, soil::kClay);
+    EXPECT_EQ(import->Profile()->layers[0].typeReason, "chosen by the user");
+    import->SetUnits(UnitSystem::English);
+    EXPECT_EQ(import->Profile()->layers.at(0).soilType, soil::kClay);
+    EXPECT_FALSE(TBoringLogImport::Open("/no/such/file.ags", {}, UnitSystem::SI, error));
 }
 
 } // namespace
