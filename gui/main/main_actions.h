@@ -28,6 +28,7 @@ public:
     QAction* fileNew;
     QAction* fileOpen;
     QAction* fileOpenExample;
+    QAction* fileImportBoringLog;
     QAction* fileSave;
     QAction* fileSaveAs;
     std::array<QAction*, kRecentItems> recentFiles;

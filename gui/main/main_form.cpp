@@ -78,6 +78,7 @@ void TMainForm::connectFileCommands() {
     connect(fActions->fileNew, &QAction::triggered, this, &TMainForm::FileNewClick);
     connect(fActions->fileOpen, &QAction::triggered, this, &TMainForm::FileOpenClick);
     connect(fActions->fileOpenExample, &QAction::triggered, this, &TMainForm::OpenExampleClick);
+    connect(fActions->fileImportBoringLog, &QAction::triggered, this, &TMainForm::ImportBoringLogClick);
     connect(fActions->fileSave, &QAction::triggered, this, &TMainForm::FileSaveClick);
     connect(fActions->fileSaveAs, &QAction::triggered, this, &TMainForm::FileSaveAsClick);
     for (int i = 0; i < TMainActions::kRecentItems; ++i)

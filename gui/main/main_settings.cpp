@@ -34,6 +34,11 @@ std::optional<TRecentFiles> TMainSettings::ReadRecentFiles() const {
     return recent;
 }
 
+void TMainSettings::WriteSoilTypeRules(const QString& rules) {
+    fSettings.setValue(QStringLiteral("Boring Log Soil Type Rules"), rules);
+    fSettings.sync();
+}
+
 void TMainSettings::Write(const QString& wordProcessor, const QString& directory,
                           const TRecentFiles& recent) {
     fSettings.setValue(QStringLiteral("Word Processor"), wordProcessor);
