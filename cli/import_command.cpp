@@ -83,6 +83,9 @@ int listHoles(const TImportRequest& request, const TAgsFile& ags) {
     QTextStream out(stdout);
     for (const TBoreHole& hole : holes)
         out << hole.Summary() << "\n";
+    QTextStream err(stderr);
+    for (const TAgsMessage& message : ags.messages)
+        err << request.file << ": " << message.Positioned() << "\n";
     return 0;
 }
 

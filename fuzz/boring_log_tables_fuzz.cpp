@@ -1,6 +1,8 @@
-// Feeds arbitrary bytes to the two CSV readers of boring log imports, the
-// layer table and the soil type map: each reads or reports its faults, and
-// a profile read keeps its layers in order and within a project's limit.
+// Feeds arbitrary bytes to the readers of boring log imports: the layer
+// table, the soil type map and the review kept beside a project. Each reads
+// or reports its faults, and a profile read keeps its layers in order and
+// within a project's limit.
+#include "import_review.h"
 #include "layer_table_file.h"
 #include "project_tables.h"
 
@@ -9,6 +11,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    QString message;
+    if (ReadImportReviewText(bytes, QStringLiteral("p.import.txt"), message).has_value() == !message.isEmpty())
+        __builtin_trap();
     QStringList errors;
     const auto rules = TSoilTypeRules::Read(bytes, QStringLiteral("map.csv"), errors);
     if (rules.has_value() != errors.isEmpty())

@@ -6,6 +6,7 @@
 #include "whole_file.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -72,4 +73,32 @@ QString ImportReviewPath(const QString& projectFile) {
 
 std::optional<QString> WriteImportReview(const QString& projectFile, const QString& review) {
     return WriteWholeFile(ImportReviewPath(projectFile), review.toUtf8());
+}
+
+std::optional<QStringList> ReadImportReviewText(const QByteArray& text, const QString& name, QString& error) {
+    QStringList lines = QString::fromUtf8(text).split(QLatin1Char('\n'));
+    if (lines.value(0).trimmed() != QLatin1String(kImportReviewHeader)) {
+        error = QStringLiteral("%1 line 1: not the review of an import, which starts \"%2\"")
+                    .arg(name, QLatin1String(kImportReviewHeader));
+        return std::nullopt;
+    }
+    lines.removeFirst();
+    for (QString& line : lines)
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+std::optional<QStringList> ReadImportReview(const QString& projectFile, QString& error) {
+    const QString path = ImportReviewPath(projectFile);
+    QFile file(path);
+    if (!file.exists())
+        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = path + QStringLiteral(": ") + file.errorString();
+        return std::nullopt;
+    }
+    return ReadImportReviewText(file.readAll(), path, error);
 }

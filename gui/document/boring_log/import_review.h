@@ -22,3 +22,10 @@ QString ImportReviewPath(const QString& projectFile);
 
 // Writes the review whole or not at all; the reason when it could not.
 std::optional<QString> WriteImportReview(const QString& projectFile, const QString& review);
+
+// The lines of the review kept beside a project, after its header line, for
+// the calculation report. None when there is no review (`error` empty) or
+// it cannot be read or is not of this layout (`error` says where).
+std::optional<QStringList> ReadImportReview(const QString& projectFile, QString& error);
+// The same from the review's text; `name` names it in the message.
+std::optional<QStringList> ReadImportReviewText(const QByteArray& text, const QString& name, QString& error);

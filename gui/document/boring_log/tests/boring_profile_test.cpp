@@ -148,6 +148,16 @@ TEST(BoringProfile, AnUnknownTypeIsListedUntilTheUserChoosesOne) {
     EXPECT_EQ(chosen.layers[0].typeReason, "chosen by the user");
 }
 
+TEST(ImportReview, AFileOfAnotherKindOrNoneIsNoReview) {
+    QString error;
+    EXPECT_FALSE(ReadImportReviewText("Layer 1: 0 to 3 m\n", "p.import.txt", error));
+    EXPECT_EQ(error.toStdString(),
+              "p.import.txt line 1: not the review of an import, which starts \"Qarvo boring log import review, layout 1\"");
+    error.clear();
+    EXPECT_FALSE(ReadImportReview("/no/such/folder/p.kv8d", error));
+    EXPECT_TRUE(error.isEmpty());
+}
+
 TEST(BoringProfile, FaultsOfTheHoleRefuseTheImport) {
     struct Case {
         const char* what;
@@ -200,7 +210,10 @@ TEST(BoringProfile, AProjectMadeFromClayOverSandRunsNormally) {
             << review.toStdString();
         EXPECT_TRUE(review.contains("Water table at")) << review.toStdString();
         EXPECT_FALSE(WriteImportReview(project->FileName, review));
-        EXPECT_TRUE(QFile::exists(QString::fromStdString(folder.file(".import.txt"))));
+        QString error;
+        const auto kept = ReadImportReview(project->FileName, error);
+        ASSERT_TRUE(kept) << error.toStdString();
+        EXPECT_EQ(kept->join('\n') + '\n', review.section('\n', 1));
     }
 }
 
