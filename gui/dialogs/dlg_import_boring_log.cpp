@@ -51,7 +51,7 @@ QString metres(double depth) { return QString::number(depth, 'f', 2); }
 
 TDlgImportBoringLog::TDlgImportBoringLog(TBoringLogImport import, bool canReplace, QWidget* parent)
     : QDialog(parent), fImport(std::move(import)), fCanReplace(canReplace) {
-    setWindowTitle(QStringLiteral("Import Boring Log - %1").arg(QFileInfo(fImport.Profile() ? fImport.Profile()->source : QString()).fileName()));
+    setWindowTitle(QStringLiteral("Import Boring Log - %1").arg(QFileInfo(fImport.Path()).fileName()));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QSplitter(Qt::Horizontal);
     top->addWidget(createHoleList());

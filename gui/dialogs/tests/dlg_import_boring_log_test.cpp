@@ -29,6 +29,7 @@ QComboBox* layerType(const TDlgImportBoringLog& dialog, int row) {
 TEST(DlgImportBoringLog, APickedHoleShowsItsLayersAndTheirReview) {
     widgetTestApplication();
     TDlgImportBoringLog dialog(openFixture("clay_over_sand.ags"), true);
+    EXPECT_EQ(dialog.windowTitle(), "Import Boring Log - clay_over_sand.ags");
     EXPECT_EQ(dialog.HoleList()->count(), 2);
     EXPECT_EQ(dialog.LayerTable()->rowCount(), 0);
     EXPECT_FALSE(dialog.NewProjectButton()->isEnabled());

@@ -17,7 +17,8 @@ std::optional<TBoringLogImport> TBoringLogImport::Open(const QString& path, std:
     import.fPath = path;
     import.fUnits = units;
     import.fUserRules = std::move(userRules);
-    if (QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0) {
+    import.fIsTable = QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
+    if (import.fIsTable) {
         import.fTable = file.readAll();
     } else {
         import.fAgs = ReadAgsText(file.readAll());

@@ -17,7 +17,8 @@ public:
     static std::optional<TBoringLogImport> Open(const QString& path, std::vector<TSoilTypeRule> userRules,
                                                 UnitSystem units, QString& error);
 
-    bool IsLayerTable() const { return !fTable.isEmpty(); }
+    const QString& Path() const { return fPath; }
+    bool IsLayerTable() const { return fIsTable; }
     // The holes of an AGS4 file; none for a layer table.
     const std::vector<TBoreHole>& Holes() const { return fHoles; }
     const QString& Hole() const { return fHole; }
@@ -40,6 +41,7 @@ private:
 
     QString fPath;
     std::optional<TAgsFile> fAgs;
+    bool fIsTable = false;
     QByteArray fTable;
     std::vector<TBoreHole> fHoles;
     QString fHole;
