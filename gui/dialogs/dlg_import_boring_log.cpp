@@ -191,7 +191,10 @@ void TDlgImportBoringLog::showLayers() {
         fLayers->setItem(row, kTop, readOnly(metres(layer.top)));
         fLayers->setItem(row, kBottom, readOnly(metres(layer.bottom)));
         fLayers->setItem(row, kDescription, readOnly(layer.description));
-        fLayers->setItem(row, kReason, readOnly(layer.typeReason + (layer.notes.isEmpty() ? QString() : QStringLiteral(". ") + layer.notes.join(' '))));
+        const QString reason =
+            layer.typeReason + (layer.notes.isEmpty() ? QString() : QStringLiteral(". ") + layer.notes.join(' '));
+        fLayers->setItem(row, kReason, readOnly(reason));
+        fLayers->item(row, kReason)->setToolTip(reason);
         QComboBox* types = typeList(layer.soilType, layer.soilType == 0);
         connect(types, &QComboBox::activated, this, [this, row, types] {
             const int type = types->currentData().toInt();
