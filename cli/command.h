@@ -40,6 +40,8 @@ int drawCommand(const QStringList& arguments);
 
 // qarvo report PROJECT.kv8d -o FILE.pdf|FILE.html|FILE.odt [--run] [--prepared-by NAME] [--checked-by NAME]
 int reportCommand(const QStringList& arguments);
+// qarvo import LOG.ags --list | --hole ID -o PROJECT.kv8d [--units si|english] [--map MAP.csv]
+int importCommand(const QStringList& arguments);
 
 // A QGuiApplication on the offscreen platform.
 QCoreApplication* makeDrawingApplication(int& argc, char** argv);

@@ -3,6 +3,7 @@
 #include "api/analysis.h"
 #include "column.h"
 #include "soil_parameter_columns.h"
+#include "soil_type_names.h"
 #include "whole_file.h"
 
 #include <QTemporaryFile>
@@ -66,12 +67,6 @@ const std::vector<LayerParameter> kGravelParameters = {
 };
 // clang-format on
 
-const std::vector<std::string> kSoilTypeNames = {
-    "sand",        "clay",      "shale",
-    "strong rock", "decomposed rock", "weak rock",
-    "strong rock, side and tip", "gravelly sand", "gravel",
-};
-
 UnitSystem unitSystem(const std::string& units) {
     if (units == "english")
         return UnitSystem::English;
@@ -97,14 +92,21 @@ const std::vector<LayerParameter>& layerParameters(int code) {
     }
 }
 
-const std::vector<std::string>& soilTypeNames() { return kSoilTypeNames; }
+const std::vector<std::string>& soilTypeNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const QString& name : SoilTypeShortNames())
+            all.push_back(name.toStdString());
+        return all;
+    }();
+    return names;
+}
 
 int soilTypeCode(const std::string& name) {
-    for (std::size_t i = 0; i < kSoilTypeNames.size(); ++i)
-        if (kSoilTypeNames[i] == name)
-            return static_cast<int>(i) + 1;
+    if (const int code = SoilTypeCodeOfName(QString::fromStdString(name)))
+        return code;
     std::string known;
-    for (const std::string& n : kSoilTypeNames)
+    for (const std::string& n : soilTypeNames())
         known += (known.empty() ? "\"" : ", \"") + n + "\"";
     throw std::invalid_argument("unknown soil type \"" + name + "\"; the types are " + known);
 }
@@ -114,10 +116,7 @@ int soilTypeCode(const std::string& name) {
 int LayerHandle::typeCode() const { return layers().GetIntValue(Col::kSoilType, row_); }
 
 std::string LayerHandle::typeName() const {
-    const int code = typeCode();
-    return code >= 1 && code <= static_cast<int>(kSoilTypeNames.size())
-               ? kSoilTypeNames[static_cast<std::size_t>(code - 1)]
-               : "unknown";
+    return SoilTypeShortName(typeCode()).toStdString();
 }
 
 void LayerHandle::setType(const std::string& name) { layers().SetIntValue(Col::kSoilType, row_, soilTypeCode(name)); }
@@ -282,7 +281,7 @@ LayerHandle ProjectHandle::addLayer(const std::string& type, double bottom) {
         throw std::length_error("a project holds at most " + std::to_string(TProjectTables::kMaxLayers) + " layers");
     layers.AddRowGroup();
     LayerHandle added(state_, layers.RowCount() - 1);
-    added.setType(kSoilTypeNames[static_cast<std::size_t>(code - 1)]);
+    added.setType(soilTypeNames()[static_cast<std::size_t>(code - 1)]);
     added.setBottom(bottom);
     return added;
 }

@@ -1,11 +1,10 @@
 #include "layer_thickness_check.h"
 
+#include "minimum_layer_thickness.h"
 #include "project_tables.h"
 
 namespace {
 
-constexpr double kMinimumThickness_ft = 2.0;
-constexpr double kMinimumThickness_m = 0.6;
 // Depths are typed in decimals; their differences carry binary rounding
 // errors far below this, so a layer typed exactly as thick as the minimum
 // passes.
@@ -22,7 +21,7 @@ QString userNumber(double value, QLocale locale) {
 std::optional<QString> ThinLayerWarning(const TGridTable& layers, UnitSystem units,
                                         const QLocale& locale) {
     const bool si = units == UnitSystem::SI;
-    const double minimum = si ? kMinimumThickness_m : kMinimumThickness_ft;
+    const double minimum = MinimumLayerThickness(units);
     const QString unit = si ? QStringLiteral(" m") : QStringLiteral(" ft");
     double above = 0.0;
     for (int row = 0; row < layers.RowCount(); ++row) {

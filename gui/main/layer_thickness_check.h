@@ -1,6 +1,5 @@
-// The check of the soil layer thicknesses before a run: the load-transfer
-// analysis divides the shaft at the layer boundaries, and layers thinner
-// than 2 ft (0.6 m) lead it into numerical errors.
+// The check of the soil layer thicknesses before a run: no layer thinner
+// than 2 ft (0.6 m), the minimum of minimum_layer_thickness.h.
 #pragma once
 
 #include "units.h"

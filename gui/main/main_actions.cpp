@@ -90,6 +90,7 @@ void TMainActions::createFileMenu(QMainWindow& window) {
     fileNew = item(fileMenu, "FileNew", "&New", QKeySequence(Qt::CTRL | Qt::Key_N));
     fileOpen = item(fileMenu, "FileOpen", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O));
     fileOpenExample = item(fileMenu, "FileOpenExample", "Open &Example...");
+    fileImportBoringLog = item(fileMenu, "FileImportBoringLog", "&Import Boring Log...");
     fileSave = item(fileMenu, "FileSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S));
     fileSaveAs = item(fileMenu, "FileSaveAs", "Save &As...");
     fileExportReport = item(fileMenu, "FileExportReport", "Export &Report...");

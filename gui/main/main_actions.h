@@ -29,6 +29,7 @@ public:
     QAction* fileOpen;
     QAction* fileOpenExample;
     QAction* fileExportReport;
+    QAction* fileImportBoringLog;
     QAction* fileSave;
     QAction* fileSaveAs;
     std::array<QAction*, kRecentItems> recentFiles;

@@ -79,6 +79,7 @@ void TMainForm::connectFileCommands() {
     connect(fActions->fileOpen, &QAction::triggered, this, &TMainForm::FileOpenClick);
     connect(fActions->fileOpenExample, &QAction::triggered, this, &TMainForm::OpenExampleClick);
     connect(fActions->fileExportReport, &QAction::triggered, this, &TMainForm::ExportReportClick);
+    connect(fActions->fileImportBoringLog, &QAction::triggered, this, &TMainForm::ImportBoringLogClick);
     connect(fActions->fileSave, &QAction::triggered, this, &TMainForm::FileSaveClick);
     connect(fActions->fileSaveAs, &QAction::triggered, this, &TMainForm::FileSaveAsClick);
     for (int i = 0; i < TMainActions::kRecentItems; ++i)

@@ -13,6 +13,8 @@
 
 #include "plot_models.h"
 
+struct TBoringProfile;
+
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
@@ -65,6 +67,14 @@ public:
     void FileOpenClick();
     // Lists the installed examples and opens a copy of the chosen one.
     void OpenExampleClick();
+    // File > Import Boring Log: an AGS4 file or a layer table made into a
+    // new project, or into the open project's soil layers as one step of
+    // the undo history.
+    void ImportBoringLogClick();
+    // The import's two ends, after the dialog; the review is kept beside the
+    // project when it is saved next.
+    void ImportAsNewProject(const TBoringProfile& profile, UnitSystem units);
+    void ImportIntoOpenProject(const TBoringProfile& profile);
     // Opens a copy of the installed example `example` (OpenExampleClick's
     // choice) from the folder of the copies, after the save-changes query.
     void OpenExample(const QString& example);
@@ -138,6 +148,9 @@ private:
     // Puts a text of the undo history back into the project and shows it in
     // every open data window.
     void RestoreProject(const QByteArray& text);
+    // Shows the project's data anew in every open data window.
+    void ShowProjectInOpenWindows();
+    QString fPendingImportReview;
     void SetTitle();
     void UpdateRegister();
     void UpdatePrevFile(const QString& fileName);

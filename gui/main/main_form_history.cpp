@@ -96,6 +96,10 @@ void TMainForm::RestoreProject(const QByteArray& text) {
     } catch (const EProjectFileError& e) {
         showMessage(this, TMessageKind::Error, QStringLiteral("Error"), QString::fromUtf8(e.what()));
     }
+    ShowProjectInOpenWindows();
+}
+
+void TMainForm::ShowProjectInOpenWindows() {
     ApplyDesignMethodToLayerTable();
     TTableFormController::of(fTables.D()).Update();
     TDataDialog::ReloadAll(*this);

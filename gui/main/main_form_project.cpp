@@ -8,6 +8,7 @@
 #include "example_dialog.h"
 
 #include "file_dialog_seam.h"
+#include "import_review.h"
 #include "main_actions.h"
 #include "message_seam.h"
 #include "project_history.h"
@@ -54,6 +55,7 @@ QString proposedSaveName(const QString& fileName) {
 // A new project: every child window closed, every table reset, no results.
 void TMainForm::NewProject() {
     DiscardChildWindows();
+    fPendingImportReview.clear();
     fProject = std::make_unique<TProgramData>(fTables);
     SetDataChanged(false);
     fHistory->Reset();
@@ -105,6 +107,7 @@ void TMainForm::OpenExample(const QString& example) {
 void TMainForm::OpenFileName(const QString& fileName, int filter) {
     // The open windows edit the project that is discarded now.
     DiscardChildWindows();
+    fPendingImportReview.clear();
     const QFileInfo file(fileName);
     QDir::setCurrent(file.absolutePath());
     CurDir = file.absolutePath();
@@ -206,6 +209,14 @@ void TMainForm::WriteProjectFile() {
     fProject->Save();
     fHistory->MarkSaved();
     SetDataChanged(false);
+    if (fPendingImportReview.isEmpty())
+        return;
+    if (const auto failure = WriteImportReview(fProject->FileName, fPendingImportReview))
+        showMessage(this, TMessageKind::Error, QStringLiteral("Error"),
+                    QStringLiteral("The review of the import could not be written to %1: %2")
+                        .arg(ImportReviewPath(fProject->FileName), *failure));
+    else
+        fPendingImportReview.clear();
 }
 
 // Asks whether to save a changed project; true when the command may go on:

@@ -40,6 +40,11 @@ void TMainSettings::WriteReportSigners(const QString& preparedBy, const QString&
     fSettings.sync();
 }
 
+void TMainSettings::WriteSoilTypeRules(const QString& rules) {
+    fSettings.setValue(QStringLiteral("Boring Log Soil Type Rules"), rules);
+    fSettings.sync();
+}
+
 void TMainSettings::Write(const QString& wordProcessor, const QString& directory,
                           const TRecentFiles& recent) {
     fSettings.setValue(QStringLiteral("Word Processor"), wordProcessor);

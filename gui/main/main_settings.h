@@ -24,6 +24,9 @@ public:
         return readText(QStringLiteral("Word Processor"));
     }
     std::optional<QString> ReadDirectory() const { return readText(QStringLiteral("Directory")); }
+    // The user's soil type rules of boring log imports, as CSV text.
+    std::optional<QString> ReadSoilTypeRules() const { return readText(QStringLiteral("Boring Log Soil Type Rules")); }
+    void WriteSoilTypeRules(const QString& rules);
     // All ten recent files, or nothing when one of them is unreadable.
     std::optional<TRecentFiles> ReadRecentFiles() const;
 

@@ -1,5 +1,6 @@
 #include "report_document.h"
 
+#include "import_review.h"
 #include "method_notes.h"
 #include "project_glance.h"
 #include "project_tables.h"
@@ -165,6 +166,19 @@ QString layerTable(const qarvo::input::Layer& layer, int number, const TReportDa
     return heading(title, 3) + table({QStringLiteral("Parameter"), QStringLiteral("Top"), QStringLiteral("Bottom")}, rows);
 }
 
+// Where an imported profile's values came from, as the import's review
+// beside the project says.
+QString importReview(const TReportData& data) {
+    QString error;
+    const std::optional<QStringList> review = ReadImportReview(data.projectFile, error);
+    if (!error.isEmpty())
+        return paragraph(QStringLiteral("The review of the profile's import cannot be read: %1").arg(error));
+    if (!review)
+        return {};
+    return heading(QStringLiteral("Where the profile came from"), 3) +
+           QStringLiteral("<pre>") + escaped(review->join(QLatin1Char('\n'))) + QStringLiteral("</pre>");
+}
+
 QString soilProfile(const TReportData& data, const std::vector<TReportFigure>& figures) {
     QString html = heading(QStringLiteral("Soil profile"));
     html += paragraph(QStringLiteral("Water table at %1 %2 below the ground surface. Values marked (*) were "
@@ -173,7 +187,7 @@ QString soilProfile(const TReportData& data, const std::vector<TReportFigure>& f
     int number = 0;
     for (const qarvo::input::Layer& layer : data.engineProject.layers)
         html += layerTable(layer, ++number, data);
-    return html + figuresNamed(figures, QStringLiteral("elevation"));
+    return html + importReview(data) + figuresNamed(figures, QStringLiteral("elevation"));
 }
 
 // --- the shaft and the methods ---
