@@ -12,8 +12,8 @@ namespace {
 
 using P = TPlotModels::Id;
 
-// A graph across the text width: 6.5 by 4.6 inches.
-constexpr QSize kGraphSize(468, 331);
+// A graph across the text width, two to a page: 6.5 by 3.75 inches.
+constexpr QSize kGraphSize(468, 270);
 // The elevation beside nothing: 6.5 by 7 inches.
 constexpr QSize kElevationSize(468, 504);
 
