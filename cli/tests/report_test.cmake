@@ -62,12 +62,13 @@ list(GET words 2 QS)
 list(GET words 3 QB)
 list(GET words 4 QU)
 list(GET words 6 QDN)
+list(GET words 1 volume)
 expect_text("the English report"
   "Gravelly sand over gravel, length for a 400 ton design load (ASD)"
   "Prepared by A. Engineer" "Checked by ______"
   "Layer 1: gravelly sand (Rollins et al), 0 to 30 ft" "Layer 2: gravel (Rollins et al), 30 to 100 ft"
   "Length for the design load (ft) 61.00"
-  "QS (tons) ${QS}" "QB (tons) ${QB}" "QU (tons) ${QU}" "Allowable QDN (tons) ${QDN}"
+  "QS (tons) ${QS}" "QB (tons) ${QB}" "QU (tons) ${QU}" "Allowable QDN (tons) ${QDN}" "Volume (cu yd) ${volume}"
   # The report's trend rows (375.29 t, 0.10736 in) and (529.26 t, 0.17162 in):
   # 0.10736 + 24.71 x 0.06426 / 153.97 = 0.118 in at 400 tons.
   "Settlement, trend (in) 0.118" "Settlements at the design load of 400.00 tons"

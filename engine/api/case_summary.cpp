@@ -31,6 +31,7 @@ void readCapacityAtTip(const CaseAnalysis& analysis, const Project& project, Cas
     summary.QB = forceIn(project, tip.QB_tons);
     summary.QU = forceIn(project, tip.QU_tons);
     summary.designCapacity = forceIn(project, lrfd ? tip.lrfdQU_tons : tip.QDN_tons);
+    summary.volume = isSI(project) ? input::cubicMetresFromCubicYards(tip.volume_cuyd) : tip.volume_cuyd;
 }
 
 void chooseSettlementLoad(const Project& project, CaseSummary& summary) {

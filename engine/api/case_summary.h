@@ -37,6 +37,7 @@ struct CaseSummary {
     double QB = 0.0;              // the effective weight WT in uplift
     double QU = 0.0;
     double designCapacity = 0.0;  // QDN (ASD) or the factored QU (LRFD)
+    double volume = 0.0;          // of concrete: cubic yards, or cubic metres in SI
     double settlementLoad = 0.0;
     SettlementLoadBasis settlementBasis = SettlementLoadBasis::AllowableCapacity;
     std::vector<SettlementReading> settlements;

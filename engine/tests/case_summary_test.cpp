@@ -51,7 +51,7 @@ TEST(CaseSummary, MovementAtLoadInterpolatesOnTheFirstSegmentReachingTheLoad) {
 TEST(CaseSummary, ADesignLoadProjectReadsTheLengthFoundAndTheSettlementAtTheDesignLoad) {
     const api::CaseSummary c = firstCaseOf("design-load-gravel.kv8d");
     // The report: 3.00 ft shaft, 61 ft for the 400 ton design load, QS
-    // 683.81, QB 190.43, QU 874.24 and QDN 405.38 tons at 61 ft.
+    // 683.81, QB 190.43, QU 874.24 and QDN 405.38 tons and 15.97 cu yd at 61 ft.
     EXPECT_TRUE(c.designLoadAsked);
     EXPECT_TRUE(c.lengthFound);
     EXPECT_DOUBLE_EQ(c.diameter, 3.0);
@@ -60,6 +60,7 @@ TEST(CaseSummary, ADesignLoadProjectReadsTheLengthFoundAndTheSettlementAtTheDesi
     EXPECT_NEAR(c.QB, 190.43, 0.005);
     EXPECT_NEAR(c.QU, 874.24, 0.005);
     EXPECT_NEAR(c.designCapacity, 405.38, 0.005);
+    EXPECT_NEAR(c.volume, 15.97, 0.005);
     EXPECT_EQ(c.settlementBasis, api::SettlementLoadBasis::DesignLoad);
     EXPECT_NEAR(c.settlementLoad, 400.0, 1e-9);
     // The trend rows around 400 tons, (375.29, 0.10736) and (529.26,
