@@ -176,7 +176,8 @@ QString importReview(const TReportData& data) {
     if (!review)
         return {};
     return heading(QStringLiteral("Where the profile came from"), 3) +
-           QStringLiteral("<pre>") + escaped(review->join(QLatin1Char('\n'))) + QStringLiteral("</pre>");
+           QStringLiteral("<pre style=\"white-space: pre-wrap\">") + escaped(review->join(QLatin1Char('\n'))) +
+           QStringLiteral("</pre>");
 }
 
 QString soilProfile(const TReportData& data, const std::vector<TReportFigure>& figures) {
