@@ -38,5 +38,8 @@ int exportCommand(const QStringList& arguments);
 // qarvo draw PROJECT.kv8d [--omit-hatches] -o FILE.png|FILE.pdf [--size WxH]
 int drawCommand(const QStringList& arguments);
 
+// qarvo reliability PROJECT.kv8d --vars VARS.csv -n N ... | merge SHARD.csv... -o OUT
+int reliabilityCommand(const QStringList& arguments);
+
 // A QGuiApplication on the offscreen platform.
 QCoreApplication* makeDrawingApplication(int& argc, char** argv);

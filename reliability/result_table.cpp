@@ -66,6 +66,8 @@ std::string descriptionLines(const RunDescription& run) {
         text += "# load," + exactNumber(*run.load) + "\n";
     if (run.shard)
         text += "# shard," + std::to_string(run.shard->number) + "/" + std::to_string(run.shard->of) + "\n";
+    if (run.projectQU)
+        text += "# project QU," + exactNumber(*run.projectQU) + "\n";
     for (const SensitivityBar& bar : run.sensitivity)
         text += "# sensitivity," + bar.variable + "," + exactNumber(bar.lowValue) + "," +
                 optionalNumber(bar.lowQU) + "," + exactNumber(bar.highValue) + "," + optionalNumber(bar.highQU) + "\n";
@@ -134,6 +136,8 @@ private:
             run.sampling = value == "Latin hypercube" ? Sampling::LatinHypercube : Sampling::MonteCarlo;
         else if (key == "load")
             run.load = number(value);
+        else if (key == "project QU")
+            run.projectQU = number(value);
         else if (key == "shard")
             run.shard = Shard{std::stoi(value), std::stoi(value.substr(value.find('/') + 1))};
         else

@@ -36,6 +36,7 @@ struct RunDescription {
     bool lengthColumn = false;   // the project asks for the length carrying its design load
     bool movementColumn = false; // the top movement at the load was asked for
     std::vector<std::string> variables;
+    std::optional<double> projectQU; // QU with every variable at the project's value
     std::vector<SensitivityBar> sensitivity;
     std::optional<Shard> shard;
 };

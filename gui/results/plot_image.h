@@ -21,3 +21,9 @@ QImage RenderPlotImage(const TGraphPlot& plot, QSize pixels, int pixelsPerInch);
 // extension when none is given. The reason when it could not be saved.
 std::optional<QString> SaveImageFile(const QImage& image, const QString& path,
                                      const char* format = nullptr);
+
+// The graph rendered as RenderPlotImage does and saved whole as a PNG file,
+// or drawn by the same routine into an SVG file of that size; the reason
+// when it could not be (no range to draw, a failed write).
+std::optional<QString> SavePlotPng(const TGraphPlot& plot, QSize pixels, int pixelsPerInch, const QString& path);
+std::optional<QString> SavePlotSvg(const TGraphPlot& plot, QSize pixels, int pixelsPerInch, const QString& path);
