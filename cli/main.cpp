@@ -12,7 +12,7 @@ namespace {
 
 const std::array kCommands = {
     Command{"run", "run the analysis on project files",
-            "usage: qarvo run PROJECT.kv8d...\n"
+            "usage: qarvo run [-j N] [--summary FILE.csv] PROJECT.kv8d...\n"
             "\n"
             "Runs the analysis on each project as the GUI's Run command does: in a\n"
             "working folder of its own, with the engine beside this program (or\n"
@@ -27,7 +27,19 @@ const std::array kCommands = {
             "\n"
             "The shaft cases of a run are computed on as many threads as the machine\n"
             "has cores, or on QARVO_THREADS=n from the environment; the files are the\n"
-            "same whatever the threads.\n",
+            "same whatever the threads.\n"
+            "\n"
+            "  -j N              run N projects at once, each in a process and a\n"
+            "                    working folder of its own (two projects of one folder,\n"
+            "                    or one project named twice, never share files); the\n"
+            "                    lines are printed in the order the projects are named.\n"
+            "  --summary FILE    write a CSV table with one row per shaft case of each\n"
+            "                    project: result code, units, diameter, length, QU and\n"
+            "                    design capacity in the project's units.\n"
+            "\n"
+            "On a terminal a progress line shows the projects done, the failures and\n"
+            "the time left. Ctrl-C starts no further project and lets the running ones\n"
+            "finish: each project has either its new results, whole, or its old ones.\n",
             runCommand, nullptr},
     Command{"check", "read project files and report whether they can be opened",
             "usage: qarvo check PROJECT...\n"

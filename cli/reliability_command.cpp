@@ -2,6 +2,7 @@
 // parameters through the in-process analysis, their table, summary and
 // plots; shards of a campaign and their merge.
 #include "command.h"
+#include "interruption.h"
 #include "command_line.h"
 #include "reliability_plots.h"
 #include "whole_file.h"
@@ -43,12 +44,6 @@ struct TReliabilityRequest {
     bool json = false;
     QString plots = QStringLiteral("png");
 };
-
-std::atomic<bool> gInterrupted{false};
-
-extern "C" void onInterrupt(int) {
-    gInterrupted = true;
-}
 
 // The file's base path without its extension: /a/b/site for /a/b/site.kv8d.
 QString basePath(const QString& path) {
@@ -238,10 +233,9 @@ int runReliability(const TReliabilityRequest& r) {
     }
     const CampaignSettings settings{QFileInfo(r.project).fileName().toStdString(), r.realisations, r.seed,
                                     r.sampling, r.shard, r.threads};
-    std::signal(SIGINT, onInterrupt);
-    std::signal(SIGTERM, onInterrupt);
+    CatchInterrupts();
     const CampaignBlock block = r.shard ? shardBlock(r.realisations, *r.shard) : CampaignBlock{0, r.realisations, 0};
-    const std::optional<ResultTable> table = runCampaign(*model, settings, &gInterrupted, progressLine(block.count));
+    const std::optional<ResultTable> table = runCampaign(*model, settings, &InterruptRequested(), progressLine(block.count));
     if (!table) {
         err << "qarvo reliability: interrupted; nothing was written\n";
         return 130;
