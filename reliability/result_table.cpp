@@ -1,5 +1,7 @@
 #include "result_table.h"
 
+#include "text_fields.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -15,24 +17,11 @@ std::string optionalNumber(const std::optional<double>& value) {
     return value ? exactNumber(*value) : std::string();
 }
 
-std::optional<double> numberIn(std::string_view text) {
-    double value = 0.0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
 std::vector<std::string> split(std::string_view line) {
     std::vector<std::string> fields;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = line.find(',', start);
-        fields.emplace_back(line.substr(start, comma - start));
-        if (comma == std::string_view::npos)
-            return fields;
-        start = comma + 1;
-    }
+    for (std::string_view field : fieldsAtCommas(line))
+        fields.emplace_back(field);
+    return fields;
 }
 
 std::vector<std::string> outputColumns(const RunDescription& run) {

@@ -1,6 +1,7 @@
 #include "variable_table.h"
 
-#include <charconv>
+#include "text_fields.h"
+
 #include <cmath>
 
 namespace qarvo::reliability {
@@ -30,31 +31,15 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-// The fields of one line, split at commas, each trimmed and unquoted.
+// The fields of one line, each trimmed and unquoted.
 std::vector<std::string_view> fieldsOf(std::string_view line) {
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = line.find(',', start);
-        std::string_view field = trimmed(line.substr(start, comma - start));
+    std::vector<std::string_view> fields = fieldsAtCommas(line);
+    for (std::string_view& field : fields) {
+        field = trimmed(field);
         if (field.size() >= 2 && field.front() == '"' && field.back() == '"')
             field = trimmed(field.substr(1, field.size() - 2));
-        fields.push_back(field);
-        if (comma == std::string_view::npos)
-            return fields;
-        start = comma + 1;
     }
-}
-
-// A finite number written in full, in the C locale's notation.
-std::optional<double> numberIn(std::string_view text) {
-    double value = 0.0;
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return fields;
 }
 
 bool isHeading(const std::vector<std::string_view>& fields) {

@@ -23,6 +23,16 @@ void setCurve(TGraphPlot& plot, int line, const QString& name, const std::vector
     curve.fValueS = name;
 }
 
+// A graph of QU along x, in the campaign's units.
+void setCapacityAxis(TGraphPlot& plot, const ResultTable& table, const char* caption, const char* yCaption) {
+    plot.SetUnits(table.run.si ? 2 : 1);
+    plot.Caption = QString::fromUtf8(caption);
+    plot.XCaption = QStringLiteral("Ultimate Capacity QU");
+    plot.XUnits = QStringLiteral("F2");
+    plot.YCaption = QString::fromUtf8(yCaption);
+    plot.XOnTop = false;
+}
+
 QString number(double value) {
     return QString::number(value, 'g', 4);
 }
@@ -30,12 +40,7 @@ QString number(double value) {
 } // namespace
 
 void BuildCapacityDistributionPlot(const ResultTable& table, TGraphPlot& plot) {
-    plot.SetUnits(table.run.si ? 2 : 1);
-    plot.Caption = QStringLiteral("Distribution of the Ultimate Capacity QU");
-    plot.XCaption = QStringLiteral("Ultimate Capacity QU");
-    plot.XUnits = QStringLiteral("F2");
-    plot.YCaption = QStringLiteral("Cumulative Probability");
-    plot.XOnTop = false;
+    setCapacityAxis(plot, table, "Distribution of the Ultimate Capacity QU", "Cumulative Probability");
     plot.Markers = 0;
     std::vector<double> capacities;
     for (const auto& row : table.rows)
@@ -57,12 +62,7 @@ void BuildCapacityDistributionPlot(const ResultTable& table, TGraphPlot& plot) {
 }
 
 void BuildTornadoPlot(const ResultTable& table, TGraphPlot& plot) {
-    plot.SetUnits(table.run.si ? 2 : 1);
-    plot.Caption = QStringLiteral("Sensitivity of QU (10 % and 90 % values)");
-    plot.XCaption = QStringLiteral("Ultimate Capacity QU");
-    plot.XUnits = QStringLiteral("F2");
-    plot.YCaption = QStringLiteral("Variable, largest effect on top");
-    plot.XOnTop = false;
+    setCapacityAxis(plot, table, "Sensitivity of QU (10 % and 90 % values)", "Variable, largest effect on top");
     plot.Markers = 1;
     plot.WidthLine = 4;
     const std::vector<SensitivityBar>& bars = table.run.sensitivity;
