@@ -157,7 +157,7 @@ const std::array kCommands = {
             "uniform (cov is then the half-width as a fraction), truncated to min and\n"
             "max (project units, may be empty) and to the program's range of the value.\n"
             "\n"
-            "  -n N           realisations (1 to 10000000).\n"
+            "  -n N           realisations (1 to 1000000).\n"
             "  --lhs          Latin hypercube sampling instead of plain Monte Carlo.\n"
             "  --seed S       the random seed (default 1); realisation i always draws\n"
             "                 from the stream (S, i), whatever the threads or shards.\n"

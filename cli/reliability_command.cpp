@@ -28,8 +28,6 @@ namespace {
 
 using namespace qarvo::reliability;
 
-constexpr qulonglong kMostRealisations = 10'000'000;
-
 struct TReliabilityRequest {
     QString project;
     QString variables;

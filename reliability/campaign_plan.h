@@ -15,6 +15,11 @@
 
 namespace qarvo::reliability {
 
+// The most realisations of one campaign: its table is held in memory (about
+// 200 bytes a realisation); a cluster campaign of more is several
+// campaigns of their own seeds.
+inline constexpr std::size_t kMostRealisations = 1'000'000;
+
 struct CampaignSettings {
     std::string project; // the project file's name, for the tables
     std::size_t realisations = 10000;

@@ -3,7 +3,10 @@
 #include "api/analysis.h"
 #include "api/case_summary.h"
 #include "input/interpret_project.h"
+#include "output/result_code.h"
 #include "settlement/curve_kind.h"
+
+#include <exception>
 
 namespace qarvo::reliability {
 
@@ -53,8 +56,16 @@ Outcome ShaftModel::evaluate(const std::vector<double>& factors) const {
     api::AnalysisOptions analysisOptions;
     analysisOptions.settlement = options_.settlement;
     analysisOptions.threads = 1;
-    const api::RunResults results = api::analyse(project, analysisOptions);
     Outcome outcome;
+    api::RunResults results;
+    try {
+        results = api::analyse(project, analysisOptions);
+    } catch (const std::exception&) {
+        // A failure inside one realisation is that realisation's result,
+        // not the end of the campaign.
+        outcome.code = static_cast<int>(output::ResultCode::InternalError);
+        return outcome;
+    }
     outcome.code = static_cast<int>(results.code);
     if (results.cases.empty())
         return outcome;

@@ -126,6 +126,23 @@ double shownValue(const Variable& variable, const input::ProjectInput& project) 
     return sum / ends;
 }
 
+std::string suggestedVariableTable(const input::ProjectInput& project) {
+    std::string table = "layer, parameter, distribution, cov, min, max\n";
+    for (std::size_t layer = 0; layer < project.layers.size(); ++layer) {
+        const int type = project.layers[layer].type;
+        const auto gives = [&](const char* name) {
+            const Parameter* p = findParameter(name);
+            return appliesTo(*p, type) && (valueAt(*p, project, layer, 0) != 0.0 || valueAt(*p, project, layer, 1) != 0.0);
+        };
+        for (const char* name : {"cu", "qu", "N", "phi"})
+            if (gives(name)) {
+                table += std::to_string(layer + 1) + ", " + name + ", lognormal, 0.3, ,\n";
+                break;
+            }
+    }
+    return table;
+}
+
 void applyFactor(const Variable& variable, double factor, input::ProjectInput& project) {
     for (int end = 0; end < endCount(*variable.parameter); ++end)
         valueAt(*variable.parameter, project, variable.layer, end) *= factor;

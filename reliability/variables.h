@@ -36,6 +36,11 @@ VariableBinding bindVariables(const std::vector<VariableRow>& rows, const input:
 // project's value.
 double shownValue(const Variable& variable, const input::ProjectInput& project);
 
+// A variable table to start from: the strength of each layer that gives
+// one (cu of clay and shale, N of the other soils, qu of rock; phi of a sand
+// without N), lognormal with a COV of 0.3, with the table's heading.
+std::string suggestedVariableTable(const input::ProjectInput& project);
+
 // Multiplies the variable's value (both ends of a layer) by `factor`.
 void applyFactor(const Variable& variable, double factor, input::ProjectInput& project);
 

@@ -60,6 +60,7 @@ public:
 
     QMenu* computationMenu;
     QAction* runAnalysis;
+    QAction* reliabilityAnalysis;
     QAction* editInput;
     QAction* editRunNotes;
     QAction* editOutput;
