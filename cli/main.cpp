@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -193,8 +194,12 @@ void printHelp(QTextStream& out) {
     out << "usage: qarvo [--help] [--version] COMMAND [ARGS...]\n\n"
            "Analyses drilled shafts under vertical load from Qarvo project files.\n\n"
            "Commands:\n";
+    // The summaries in one column, two blanks after the longest name.
+    qsizetype width = 0;
     for (const Command& c : kCommands)
-        out << "  " << QString::fromLatin1(c.name).leftJustified(10) << c.summary << "\n";
+        width = std::max(width, QString::fromLatin1(c.name).size() + 2);
+    for (const Command& c : kCommands)
+        out << "  " << QString::fromLatin1(c.name).leftJustified(width) << c.summary << "\n";
     out << "\nqarvo help COMMAND shows the usage of one command.\n";
 }
 

@@ -8,10 +8,8 @@
 #include "whole_file.h"
 
 #include "campaign_plan.h"
-#include "project_reading.h"
 #include "reliability_summary.h"
 #include "result_table.h"
-#include "variables.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -152,25 +150,17 @@ std::optional<ShaftModel> readModel(const TReliabilityRequest& r, QString& error
     const auto projectText = readWholeFile(r.project, error);
     if (!projectText)
         return std::nullopt;
-    const ProjectInputRead project = readProjectInput(projectText->toStdString());
-    if (!project.project) {
-        error = r.project + QStringLiteral(": ") + QString::fromStdString(project.error);
-        return std::nullopt;
-    }
     const auto tableText = readWholeFile(r.variables, error);
     if (!tableText)
         return std::nullopt;
-    const VariableTableRead table = readVariableTable(tableText->toStdString());
-    const VariableBinding binding =
-        table.faults.empty() ? bindVariables(table.rows, *project.project) : VariableBinding{};
+    ModelSetup setup = setUpModel(projectText->toStdString(), tableText->toStdString(), {r.settlement, r.load});
     QStringList faults;
-    for (const TableFault& fault : table.faults.empty() ? binding.faults : table.faults)
+    if (!setup.projectError.empty())
+        faults << r.project + QStringLiteral(": ") + QString::fromStdString(setup.projectError);
+    for (const TableFault& fault : setup.tableFaults)
         faults << r.variables + QStringLiteral(": ") + QString::fromStdString(faultText(fault));
-    if (!faults.isEmpty()) {
-        error = faults.join(QLatin1Char('\n'));
-        return std::nullopt;
-    }
-    return ShaftModel(*project.project, binding.variables, {r.settlement, r.load});
+    error = faults.join(QLatin1Char('\n'));
+    return std::move(setup.model);
 }
 
 // "1234/10000 realisations, 3 s left" on standard error, over itself; only
@@ -264,6 +254,10 @@ int mergeShards(const QStringList& arguments) {
             return 2;
         } else
             files << a;
+    }
+    if (plots != QLatin1String("png") && plots != QLatin1String("svg") && plots != QLatin1String("none")) {
+        err << "qarvo reliability merge: --plots takes png, svg or none (qarvo help reliability)\n";
+        return 2;
     }
     if (files.isEmpty() || out.isEmpty()) {
         err << "qarvo reliability merge: name the shards' tables and -o OUT (qarvo help reliability)\n";

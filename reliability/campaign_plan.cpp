@@ -1,6 +1,30 @@
 #include "campaign_plan.h"
 
+#include "project_reading.h"
+#include "variables.h"
+
 namespace qarvo::reliability {
+
+ModelSetup setUpModel(const std::string& projectText, const std::string& tableText, const ModelOptions& options) {
+    ModelSetup setup;
+    const ProjectInputRead project = readProjectInput(projectText);
+    if (!project.project) {
+        setup.projectError = project.error;
+        return setup;
+    }
+    const VariableTableRead table = readVariableTable(tableText);
+    if (!table.faults.empty()) {
+        setup.tableFaults = table.faults;
+        return setup;
+    }
+    VariableBinding binding = bindVariables(table.rows, *project.project);
+    if (!binding.faults.empty()) {
+        setup.tableFaults = std::move(binding.faults);
+        return setup;
+    }
+    setup.model.emplace(*project.project, std::move(binding.variables), options);
+    return setup;
+}
 
 Sampler makeSampler(const ShaftModel& model, const CampaignSettings& settings) {
     std::vector<FactorDistribution> distributions;

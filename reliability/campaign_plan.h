@@ -7,11 +7,13 @@
 #include "result_table.h"
 #include "sampler.h"
 #include "shaft_model.h"
+#include "variable_table.h"
 
 #include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qarvo::reliability {
 
@@ -28,6 +30,17 @@ struct CampaignSettings {
     std::optional<Shard> shard; // none: every realisation
     int threads = 0;            // 0: the machine's cores
 };
+
+// A project's data file and its variable table read and bound together:
+// the model, or what stopped it (the project's error, or the table's faults
+// in line order, those of reading before those of binding).
+struct ModelSetup {
+    std::optional<ShaftModel> model;
+    std::string projectError;
+    std::vector<TableFault> tableFaults;
+};
+
+ModelSetup setUpModel(const std::string& projectText, const std::string& tableText, const ModelOptions& options);
 
 Sampler makeSampler(const ShaftModel& model, const CampaignSettings& settings);
 RunDescription describeRun(const ShaftModel& model, const CampaignSettings& settings);

@@ -174,23 +174,20 @@ QString TfrmReliability::tableText() const {
 void TfrmReliability::RunClick() {
     if (IsRunning())
         return;
-    const auto project = projectOf(fProjectFile);
-    if (!project) {
-        showMessage(this, TMessageKind::Error, QStringLiteral("Error"),
-                    QStringLiteral("The project %1 cannot be read.").arg(fProjectFile));
-        return;
-    }
     const QString csv = tableText();
-    const VariableTableRead table = readVariableTable(csv.toStdString());
-    const VariableBinding binding = table.faults.empty() ? bindVariables(table.rows, *project) : VariableBinding{};
-    QStringList faults;
-    for (TableFault fault : table.faults.empty() ? binding.faults : table.faults) {
-        fault.line -= 1; // the heading is line 1
-        faults << QString::fromStdString(faultText(fault)).replace(QStringLiteral("line "), QStringLiteral("row "));
-    }
     const std::optional<double> load = fLoad->text().trimmed().isEmpty()
                                            ? std::nullopt
                                            : numberIn(fLoad->text().trimmed().toStdString());
+    ModelSetup setup = setUpModel(fileBytes(fProjectFile).toStdString(), csv.toStdString(),
+                                  {fSettlement->isChecked(), load});
+    QStringList faults;
+    if (!setup.projectError.empty())
+        faults << QStringLiteral("The project %1 cannot be read: %2")
+                      .arg(fProjectFile, QString::fromStdString(setup.projectError));
+    for (TableFault fault : setup.tableFaults) {
+        fault.line -= 1; // the heading is line 1
+        faults << QString::fromStdString(faultText(fault)).replace(QStringLiteral("line "), QStringLiteral("row "));
+    }
     bool seedRead = false;
     const qulonglong seed = fSeed->text().trimmed().toULongLong(&seedRead);
     if (!seedRead)
@@ -205,7 +202,7 @@ void TfrmReliability::RunClick() {
         showMessage(this, TMessageKind::Warning, QStringLiteral("Warning"),
                     QStringLiteral("The variable table could not be kept beside the project (%1).").arg(*failure));
 
-    const ShaftModel model(*project, binding.variables, {fSettlement->isChecked(), load});
+    const ShaftModel model = std::move(*setup.model);
     const CampaignSettings settings{QFileInfo(fProjectFile).fileName().toStdString(),
                                     static_cast<std::size_t>(fRealisations->value()), seed,
                                     fLatinHypercube->isChecked() ? Sampling::LatinHypercube : Sampling::MonteCarlo,
