@@ -42,6 +42,8 @@ int drawCommand(const QStringList& arguments);
 int reportCommand(const QStringList& arguments);
 // qarvo import LOG.ags --list | --hole ID -o PROJECT.kv8d [--units si|english] [--map MAP.csv]
 int importCommand(const QStringList& arguments);
+// qarvo reliability PROJECT.kv8d --vars VARS.csv -n N ... | merge SHARD.csv... -o OUT
+int reliabilityCommand(const QStringList& arguments);
 
 // A QGuiApplication on the offscreen platform.
 QCoreApplication* makeDrawingApplication(int& argc, char** argv);

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -12,7 +13,7 @@ namespace {
 
 const std::array kCommands = {
     Command{"run", "run the analysis on project files",
-            "usage: qarvo run PROJECT.kv8d...\n"
+            "usage: qarvo run [-j N] [--summary FILE.csv] PROJECT.kv8d...\n"
             "\n"
             "Runs the analysis on each project as the GUI's Run command does: in a\n"
             "working folder of its own, with the engine beside this program (or\n"
@@ -27,7 +28,19 @@ const std::array kCommands = {
             "\n"
             "The shaft cases of a run are computed on as many threads as the machine\n"
             "has cores, or on QARVO_THREADS=n from the environment; the files are the\n"
-            "same whatever the threads.\n",
+            "same whatever the threads.\n"
+            "\n"
+            "  -j N              run N projects at once, each in a process and a\n"
+            "                    working folder of its own (two projects of one folder,\n"
+            "                    or one project named twice, never share files); the\n"
+            "                    lines are printed in the order the projects are named.\n"
+            "  --summary FILE    write a CSV table with one row per shaft case of each\n"
+            "                    project: result code, units, diameter, length, QU and\n"
+            "                    design capacity in the project's units.\n"
+            "\n"
+            "On a terminal a progress line shows the projects done, the failures and\n"
+            "the time left. Ctrl-C starts no further project and lets the running ones\n"
+            "finish: each project has either its new results, whole, or its old ones.\n",
             runCommand, nullptr},
     Command{"check", "read project files and report whether they can be opened",
             "usage: qarvo check PROJECT...\n"
@@ -193,6 +206,56 @@ const std::array kCommands = {
             "their line, group and heading; those outside the LOCA and GEOL groups\n"
             "are listed in the review. The exit status is 0 only on success.\n",
             importCommand, nullptr},
+    Command{"reliability", "probability of failure and sensitivity with uncertain soil parameters",
+            "usage: qarvo reliability PROJECT.kv8d [--vars VARS.csv] [-n N] [--lhs] [--seed S]\n"
+            "                         [--load Q] [--settlement] [--threads N] [-o OUT]\n"
+            "                         [--json] [--plots png|svg|none] [--shard k/N]\n"
+            "       qarvo reliability merge SHARD.csv... -o OUT [--json] [--plots png|svg|none]\n"
+            "\n"
+            "Analyses the project N times (default 10000) with the soil parameters of\n"
+            "the variable table drawn at random around the project's values, in this\n"
+            "process on all cores, and summarises the ultimate capacity QU, the design\n"
+            "capacity (and the length found for the design load, and the top movement)\n"
+            "of the shaft of the minimum diameter at the proposed depth.\n"
+            "\n"
+            "The variable table (default: PROJECT.variables.csv beside the project) is\n"
+            "a CSV file with one variable per row:\n"
+            "  layer, parameter, distribution, cov, min, max\n"
+            "  1, cu, lognormal, 0.30, ,\n"
+            "  2, N, lognormal, 0.40, 0,\n"
+            "  *, unit weight, normal, 0.05, ,\n"
+            "  , water table, uniform, 0.2, ,\n"
+            "layer: a layer number, * for every layer whose soil uses the parameter,\n"
+            "empty for a value of the project. Parameters: cu, N, phi, delta, unit weight,\n"
+            "Nc, alpha, qu, rock modulus, RQD, E, poisson, beta, fmax, qmax (per layer),\n"
+            "water table, Ec. The project's value is the mean; the top and bottom\n"
+            "values of a layer move by one factor. Distributions: normal, lognormal,\n"
+            "uniform (cov is then the half-width as a fraction), truncated to min and\n"
+            "max (project units, may be empty) and to the program's range of the value.\n"
+            "\n"
+            "  -n N           realisations (1 to 1000000).\n"
+            "  --lhs          Latin hypercube sampling instead of plain Monte Carlo.\n"
+            "  --seed S       the random seed (default 1); realisation i always draws\n"
+            "                 from the stream (S, i), whatever the threads or shards.\n"
+            "  --load Q       the load (tons or kN) for the probability of failure\n"
+            "                 pf = P(QU < Q), its 95 % interval and the index beta; and\n"
+            "                 with --settlement the load of the top movement.\n"
+            "  --settlement   the top movement at the load (at the design capacity\n"
+            "                 without --load) from the trend curve; takes longer.\n"
+            "  --threads N    threads (default: every core).\n"
+            "  -o OUT         writes OUT.csv (one row per realisation), OUT.txt (the\n"
+            "                 summary), OUT-distribution.png and OUT-tornado.png\n"
+            "                 (default OUT: PROJECT-reliability beside the project).\n"
+            "  --json         the summary as JSON on standard output.\n"
+            "  --plots KIND   png (default), svg or none.\n"
+            "  --shard k/N    only block k of N of the realisations, into OUT.csv\n"
+            "                 (default OUT: PROJECT-reliability-k); merge joins the\n"
+            "                 shards into the table, summary and plots of the whole\n"
+            "                 campaign, byte for byte those of a run without shards.\n"
+            "\n"
+            "A table fault is reported with its line and column. Ctrl-C stops the run\n"
+            "and writes nothing. The exit status is 0 only when every file was written.\n",
+            reliabilityCommand, makeDrawingApplication},
 };
 
 const Command* findCommand(const QString& name) {
@@ -206,8 +269,12 @@ void printHelp(QTextStream& out) {
     out << "usage: qarvo [--help] [--version] COMMAND [ARGS...]\n\n"
            "Analyses drilled shafts under vertical load from Qarvo project files.\n\n"
            "Commands:\n";
+    // The summaries in one column, two blanks after the longest name.
+    qsizetype width = 0;
     for (const Command& c : kCommands)
-        out << "  " << QString::fromLatin1(c.name).leftJustified(10) << c.summary << "\n";
+        width = std::max(width, QString::fromLatin1(c.name).size() + 2);
+    for (const Command& c : kCommands)
+        out << "  " << QString::fromLatin1(c.name).leftJustified(width) << c.summary << "\n";
     out << "\nqarvo help COMMAND shows the usage of one command.\n";
 }
 

@@ -1,16 +1,31 @@
 // qarvo run: runs the analysis on each project as the GUI's Run command
-// does, without windows, and prints one line per project.
+// does, without windows, and prints one line per project; with -j N several
+// projects at once, and with --summary a table of their shafts.
+#include "batch_runs.h"
 #include "command.h"
+#include "interruption.h"
+#include "run_summary.h"
 #include "run_sequence.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
 #include <csignal>
+#include <unistd.h>
 
 namespace {
+
+struct TRunRequest {
+    QStringList projects;
+    int jobs = 1;
+    QString summary; // empty: none
+};
 
 QString summaryLine(const QString& shownName, const TRunOutcome& outcome) {
     QString line = QStringLiteral("%1: result %2, %3")
@@ -27,48 +42,159 @@ QString summaryLine(const QString& shownName, const TRunOutcome& outcome) {
                       .arg(outcome.files.report, outcome.files.notes, outcome.files.plot);
 }
 
-} // namespace
-
-int runCommand(const QStringList& arguments) {
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    if (arguments.isEmpty()) {
-        err << "qarvo run: name at least one project file (qarvo help run)\n";
-        return 2;
-    }
-    for (const QString& argument : arguments)
-        if (argument.startsWith(QLatin1Char('-'))) {
-            err << "qarvo run: unknown option " << argument << " (qarvo help run)\n";
-            return 2;
+std::optional<TRunRequest> parseArguments(const QStringList& arguments, QString& error) {
+    TRunRequest request;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        const bool takesValue = a == QLatin1String("-j") || a == QLatin1String("--summary");
+        if (takesValue && i + 1 >= arguments.size()) {
+            error = a + QStringLiteral(" needs a value");
+            return std::nullopt;
         }
-    // A file-size limit then makes a write fail, which the engine reports,
-    // instead of killing the runner halfway through a run.
-    std::signal(SIGXFSZ, SIG_IGN);
+        if (a == QLatin1String("-j")) {
+            bool ok = false;
+            request.jobs = arguments[++i].toInt(&ok);
+            if (!ok || request.jobs < 1 || request.jobs > 256) {
+                error = QStringLiteral("-j takes a number of projects at once from 1 to 256");
+                return std::nullopt;
+            }
+        } else if (a == QLatin1String("--summary")) {
+            request.summary = arguments[++i];
+        } else if (a.startsWith(QLatin1Char('-'))) {
+            error = QStringLiteral("unknown option %1").arg(a);
+            return std::nullopt;
+        } else {
+            request.projects << a;
+        }
+    }
+    if (request.projects.isEmpty()) {
+        error = QStringLiteral("name at least one project file");
+        return std::nullopt;
+    }
+    return request;
+}
+
+// The projects that exist, each named relative to the folder the runner
+// started in; the others are reported.
+std::vector<TBatchRun> findProjects(const QStringList& arguments, QTextStream& err, bool& allFound) {
+    std::vector<TBatchRun> runs;
     const QString startFolder = QDir::currentPath();
-    TRunSequence sequence(EngineFolder(QCoreApplication::applicationDirPath()), QStringLiteral(QARVO_VERSION_TEXT));
-    bool allNormal = true;
     for (const QString& argument : arguments) {
-        // Every project is named relative to the folder the runner started in.
         const QFileInfo project(QDir(startFolder), argument);
         if (project.isDir()) {
             err << argument << ": is a folder, not a project file\n";
-            allNormal = false;
-            continue;
-        }
-        if (!project.isFile()) {
+            allFound = false;
+        } else if (!project.isFile()) {
             err << argument << ": no such project file\n";
-            allNormal = false;
-            continue;
+            allFound = false;
+        } else {
+            TBatchRun run;
+            run.argument = argument;
+            run.projectFile = project.absoluteFilePath();
+            runs.push_back(run);
         }
-        const TRunOutcome outcome = sequence.run(project.absoluteFilePath());
-        if (outcome.status != TRunOutcome::Status::Completed) {
-            err << argument << ": " << outcome.message << "\n";
-            allNormal = false;
-            continue;
-        }
-        out << summaryLine(argument, outcome) << "\n";
-        out.flush();
-        allNormal = allNormal && outcome.resultCode == 0;
     }
-    return allNormal ? 0 : 1;
+    return runs;
+}
+
+// Runs one project and keeps the lines the runner prints for it.
+void runProject(TBatchRun& run) {
+    TRunSequence sequence(EngineFolder(QCoreApplication::applicationDirPath()), QStringLiteral(QARVO_VERSION_TEXT));
+    const TRunOutcome outcome = sequence.run(run.projectFile);
+    if (outcome.status != TRunOutcome::Status::Completed) {
+        run.errors = (run.argument + QStringLiteral(": ") + outcome.message + QLatin1Char('\n')).toUtf8();
+        return;
+    }
+    run.resultCode = outcome.resultCode;
+    run.succeeded = outcome.resultCode == 0;
+    run.output = (summaryLine(run.argument, outcome) + QLatin1Char('\n')).toUtf8();
+}
+
+// runProject in a child that shares the machine's cores with jobs - 1
+// others: the shaft cases of its run take their share of the cores, unless
+// QARVO_THREADS says how many.
+TRunOne runProjectBeside(int jobs) {
+    return [jobs](TBatchRun& run) {
+        if (qEnvironmentVariableIsEmpty("QARVO_THREADS")) {
+            const int cores = std::max(1u, std::thread::hardware_concurrency());
+            qputenv("QARVO_THREADS", QByteArray::number(std::max(1, cores / jobs)));
+        }
+        runProject(run);
+    };
+}
+
+void report(const TBatchRun& run) {
+    QTextStream(stdout) << QString::fromUtf8(run.output) << Qt::flush;
+    QTextStream(stderr) << QString::fromUtf8(run.errors) << Qt::flush;
+}
+
+void runOneByOne(std::vector<TBatchRun>& runs, const TBatchProgress& progress) {
+    int failed = 0;
+    for (std::size_t k = 0; k < runs.size() && !InterruptRequested(); ++k) {
+        runs[k].started = true;
+        runProject(runs[k]);
+        runs[k].finished = true;
+        report(runs[k]);
+        failed += runs[k].succeeded ? 0 : 1;
+        if (progress)
+            progress(static_cast<int>(k + 1), failed);
+    }
+}
+
+// "3/10 projects, 1 failed, 5 s left" on standard error, over itself;
+// only on a terminal.
+TBatchProgress progressLine(int total) {
+    if (!isatty(STDERR_FILENO) || total < 2)
+        return {};
+    auto timer = std::make_shared<QElapsedTimer>();
+    timer->start();
+    return [timer, total](int done, int failed) {
+        const double seconds = static_cast<double>(timer->elapsed()) / 1000.0;
+        const double left = done > 0 ? seconds * (total - done) / done : 0.0;
+        QTextStream(stderr) << QStringLiteral("\r%1/%2 projects, %3 failed, %4 s left  ")
+                                   .arg(done)
+                                   .arg(total)
+                                   .arg(failed)
+                                   .arg(qRound(left))
+                            << (done == total ? "\n" : "") << Qt::flush;
+    };
+}
+
+} // namespace
+
+int runCommand(const QStringList& arguments) {
+    QTextStream err(stderr);
+    QString error;
+    const auto request = parseArguments(arguments, error);
+    if (!request) {
+        err << "qarvo run: " << error << " (qarvo help run)\n";
+        return 2;
+    }
+    // A file-size limit then makes a write fail, which the engine reports,
+    // instead of killing the runner halfway through a run.
+    std::signal(SIGXFSZ, SIG_IGN);
+    bool allNormal = true;
+    std::vector<TBatchRun> runs = findProjects(request->projects, err, allNormal);
+    err.flush();
+    CatchInterrupts();
+    const TBatchProgress progress = progressLine(static_cast<int>(runs.size()));
+    if (request->jobs == 1 || runs.size() < 2)
+        runOneByOne(runs, progress);
+    else
+        RunInChildProcesses(runs, request->jobs, InterruptRequested(), runProjectBeside(request->jobs), report,
+                            progress);
+    int notRun = 0;
+    for (const TBatchRun& run : runs) {
+        allNormal = allNormal && run.succeeded;
+        notRun += run.started ? 0 : 1;
+    }
+    if (notRun > 0)
+        err << "qarvo run: interrupted; " << notRun << " projects were not run\n";
+    if (!request->summary.isEmpty()) {
+        if (const auto failure = WriteRunSummary(request->summary, runs)) {
+            err << request->summary << ": cannot be written (" << *failure << ")\n";
+            return 1;
+        }
+    }
+    return InterruptRequested() ? 130 : allNormal ? 0 : 1;
 }

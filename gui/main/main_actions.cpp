@@ -152,6 +152,7 @@ void TMainActions::createDataMenu(QMainWindow& window) {
 void TMainActions::createComputationMenu(QMainWindow& window) {
     computationMenu = window.menuBar()->addMenu(QStringLiteral("&Computation"));
     runAnalysis = item(computationMenu, "RunAnalysis", "&Run Analysis");
+    reliabilityAnalysis = item(computationMenu, "ReliabilityAnalysis", "Reliability &Analysis...");
     computationMenu->addSeparator();
     editInput = item(computationMenu, "EditInput", "Edit I&nput Text");
     editRunNotes = item(computationMenu, "EditRunNotes", "Edit &Processor-Run Notes");

@@ -62,6 +62,7 @@ public:
 
     QMenu* computationMenu;
     QAction* runAnalysis;
+    QAction* reliabilityAnalysis;
     QAction* editInput;
     QAction* editRunNotes;
     QAction* editOutput;

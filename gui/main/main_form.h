@@ -95,8 +95,15 @@ public:
     void SetDesignMethod(int nlrfd);       // 1 LRFD, 2 ASD
     void SetComputationMethod(int method); // 1 design load, 2 shaft length
     void RunAnalysisClick();
+    // Saves the project as Run does, then shows the reliability window of
+    // the saved project.
+    void ReliabilityAnalysisClick();
     // True when every layer is at least 2 ft (0.6 m) thick; warns otherwise.
     bool CheckData();
+    // Writes back the active window and saves the project; true when the
+    // saved file is the project on the screen, named, with layers thick
+    // enough to run.
+    bool SaveForRun();
 
     // --- state ---
     bool FChanged = false;
@@ -205,6 +212,7 @@ private:
     // The length-variation windows, top-level while open.
     QPointer<class TfrmVaryLength> fVaryLength;
     QPointer<class TfrmDesignCharts> fDesignCharts;
+    QPointer<class TfrmReliability> fReliability;
     TRunSequence fRunSequence;
     QMdiArea* fMdiArea = nullptr;
     TChildWindows* fChildren = nullptr;

@@ -4,6 +4,7 @@
 
 #include "layer_thickness_check.h"
 #include "message_seam.h"
+#include "reliability_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,9 +40,9 @@ QString incompleteMessage(const TRunOutcome& outcome) {
 
 } // namespace
 
-void TMainForm::RunAnalysisClick() {
+bool TMainForm::SaveForRun() {
     if (!WriteBackActiveChild())
-        return;
+        return false;
     filesaved = true;
     try {
         Save();
@@ -49,9 +50,27 @@ void TMainForm::RunAnalysisClick() {
         // The file on disk is not the project on the screen: no run.
         showMessage(this, TMessageKind::Error, QStringLiteral("Error"),
                     QStringLiteral("An error occurred during saving"));
-        return;
+        return false;
     }
-    if (!filesaved || fProject->IsUnnamed() || !CheckData())
+    return filesaved && !fProject->IsUnnamed() && CheckData();
+}
+
+void TMainForm::ReliabilityAnalysisClick() {
+    if (!SaveForRun())
+        return;
+    const QString projectFile = QFileInfo(fProject->FileName).absoluteFilePath();
+    if (fReliability && fReliability->ProjectFile() != projectFile)
+        fReliability->close(); // deletes itself
+    if (!fReliability) {
+        fReliability = new TfrmReliability(projectFile, this);
+        fReliability->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    fReliability->show();
+    fReliability->raise();
+}
+
+void TMainForm::RunAnalysisClick() {
+    if (!SaveForRun())
         return;
 
     const QString projectFile = QFileInfo(fProject->FileName).absoluteFilePath();

@@ -1,0 +1,60 @@
+# qarvo run -j 4 with two projects of one folder, each named twice, leaves
+# beside each project the files a run of one project at a time leaves (the
+# time stamp aside), prints the lines of the sequential run in the order
+# the projects were named, and writes the summary table.
+include(${CMAKE_CURRENT_LIST_DIR}/cli_test_functions.cmake)
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+file(COPY "${FIRST}" "${SECOND}" DESTINATION "${WORK}")
+get_filename_component(first "${FIRST}" NAME)
+get_filename_component(second "${SECOND}" NAME)
+set(results kv8o kv8r kv8p kv8z)
+
+# The results without the run's date and time.
+function(read_results into)
+  set(texts)
+  foreach(project "${first}" "${second}")
+    string(REGEX REPLACE "\\.kv8d$" "" base "${project}")
+    foreach(ext IN LISTS results)
+      file(STRINGS "${WORK}/${base}.${ext}" lines)
+      list(FILTER lines EXCLUDE REGEX "Date: .* Time: ")
+      list(APPEND texts "${lines}")
+    endforeach()
+  endforeach()
+  set(${into} "${texts}" PARENT_SCOPE)
+endfunction()
+
+qarvo(run "${first}" "${second}" "${first}" "${second}")
+expect_success("the sequential runs")
+set(sequential_out "${out}")
+read_results(sequential)
+
+foreach(project "${first}" "${second}")
+  string(REGEX REPLACE "\\.kv8d$" "" base "${project}")
+  foreach(ext IN LISTS results)
+    file(REMOVE "${WORK}/${base}.${ext}")
+  endforeach()
+endforeach()
+qarvo(run -j 4 "${first}" "${second}" "${first}" "${second}" --summary summary.csv)
+expect_success("the parallel runs")
+if(NOT out STREQUAL sequential_out)
+  message(FATAL_ERROR "the parallel runs printed\n${out}\nthe sequential ones\n${sequential_out}")
+endif()
+read_results(parallel)
+if(NOT parallel STREQUAL sequential)
+  message(FATAL_ERROR "the parallel runs left other results than the sequential ones")
+endif()
+file(GLOB leftovers "${WORK}/*")
+list(LENGTH leftovers count)
+# 2 projects, 8 results, the summary, and the engine's working listings of
+# whichever run in the folder ended last
+if(NOT count EQUAL 14)
+  message(FATAL_ERROR "the runs left other files: ${leftovers}")
+endif()
+file(STRINGS "${WORK}/summary.csv" rows)
+list(GET rows 0 heading)
+list(GET rows 1 row)
+if(NOT heading STREQUAL "project,case,code,units,diameter,length,QU,design capacity,length found" OR
+   NOT row MATCHES "^${first},1,0,English,3,50,286\\.39671[0-9]*,114\\.5586[0-9]*,$")
+  message(FATAL_ERROR "unexpected summary:\n${heading}\n${row}")
+endif()

@@ -1,0 +1,71 @@
+# qarvo reliability on a copy of an example in WORK: one case per run of
+# this script (CASE).
+#   shards_merge_exactly  four shards on two threads, merged, give the
+#                         table and summary of one run on one thread, byte
+#                         for byte, and the merge refuses a missing shard
+#   table_faults          a fault of the variable table or of its binding is
+#                         reported with the file, line and column; nothing
+#                         is written
+#   json_and_svg          --json prints the summary as JSON, --plots svg
+#                         draws both graphs as SVG
+include(${CMAKE_CURRENT_LIST_DIR}/cli_test_functions.cmake)
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+file(COPY "${EXAMPLE}" DESTINATION "${WORK}")
+get_filename_component(project "${EXAMPLE}" NAME)
+file(WRITE "${WORK}/vars.csv"
+  "layer, parameter, distribution, cov, min, max\n2, cu, lognormal, 0.30, ,\n1, N, lognormal, 0.40, 0,\n*, unit weight, normal, 0.05, ,\n")
+
+function(expect_same_file a b)
+  file(READ "${WORK}/${a}" left)
+  file(READ "${WORK}/${b}" right)
+  if(NOT left STREQUAL right)
+    message(FATAL_ERROR "${a} and ${b} differ")
+  endif()
+endfunction()
+
+if(CASE STREQUAL "shards_merge_exactly")
+  qarvo(reliability "${project}" --vars vars.csv -n 401 --lhs --seed 7 --load 250 --threads 1 -o whole --plots none)
+  expect_success("the whole campaign")
+  foreach(k 1 2 3 4)
+    qarvo(reliability "${project}" --vars vars.csv -n 401 --lhs --seed 7 --load 250 --threads 2 --shard ${k}/4 -o part-${k})
+    expect_success("shard ${k}")
+  endforeach()
+  qarvo(reliability merge part-3.csv part-1.csv part-4.csv part-2.csv -o merged --plots none)
+  expect_success("the merge")
+  expect_same_file(whole.csv merged.csv)
+  expect_same_file(whole.txt merged.txt)
+  qarvo(reliability merge part-1.csv part-2.csv part-4.csv -o incomplete --plots none)
+  expect_failure(1 "realisation 200 is in no table")
+  if(EXISTS "${WORK}/incomplete.csv")
+    message(FATAL_ERROR "an incomplete merge wrote its table")
+  endif()
+elseif(CASE STREQUAL "table_faults")
+  file(WRITE "${WORK}/unknown.csv" "layer, parameter, distribution, cov\n2, shear modulus, lognormal, 0.3\n")
+  qarvo(reliability "${project}" --vars unknown.csv -n 10 -o out)
+  expect_failure(1 "unknown\\.csv: line 2, column 2: unknown parameter 'shear modulus'")
+  file(WRITE "${WORK}/sand-cu.csv" "1, cu, lognormal, 0.3\n")
+  qarvo(reliability "${project}" --vars sand-cu.csv -n 10 -o out)
+  expect_failure(1 "sand-cu\\.csv: line 1, column 2: layer 1 is sand, which has no cu")
+  qarvo(reliability "${project}" --vars vars.csv -n 10 --shard 5/4 -o out)
+  expect_failure(2 "--shard takes k/N")
+  if(EXISTS "${WORK}/out.csv")
+    message(FATAL_ERROR "a refused campaign wrote its table")
+  endif()
+elseif(CASE STREQUAL "json_and_svg")
+  qarvo(reliability "${project}" --vars vars.csv -n 300 --load 250 --json --plots svg -o out)
+  expect_success("the campaign")
+  foreach(key "\"n\": 300" "\"outputs\": {\"QU\": {" "\"p95\": " "\"pf\": " "\"pf_ci\": \\[" "\"beta\": " "\"beta_lognormal\": ")
+    if(NOT out MATCHES "${key}")
+      message(FATAL_ERROR "the JSON summary holds no ${key}: ${out}")
+    endif()
+  endforeach()
+  foreach(graph distribution tornado)
+    file(READ "${WORK}/out-${graph}.svg" svg LIMIT 200)
+    if(NOT svg MATCHES "<svg")
+      message(FATAL_ERROR "out-${graph}.svg is not an SVG drawing")
+    endif()
+  endforeach()
+else()
+  message(FATAL_ERROR "unknown case ${CASE}")
+endif()
