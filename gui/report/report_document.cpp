@@ -1,5 +1,6 @@
 #include "report_document.h"
 
+#include "analysis/parallel_cases.h"
 #include "import_review.h"
 #include "method_notes.h"
 #include "project_glance.h"
@@ -16,6 +17,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace {
@@ -368,14 +370,21 @@ void addSettlementTables(std::vector<TReportTable>& tables, const CaseAnalysis& 
                                          c.settlement->rockTip->rows, data));
 }
 
+// The cases' tables are put together on the run's threads: a run of
+// thousands of cases has millions of values to format.
 std::vector<TReportTable> appendix(const TReportData& data) {
+    const std::vector<CaseAnalysis>& cases = data.results.cases;
+    std::vector<std::vector<TReportTable>> perCase(cases.size());
+    qarvo::analysis::CaseWorkers workers(qarvo::analysis::threadCount(0));
+    workers.forEachIndex(cases.size(), [&](std::size_t i) {
+        perCase[i].push_back(capacityTable(cases[i], data));
+        addSettlementTables(perCase[i], cases[i], data);
+    });
     std::vector<TReportTable> tables;
     if (data.summary.cases.size() > kCasesInResults)
         tables.push_back(summaryRows(data));
-    for (const CaseAnalysis& c : data.results.cases) {
-        tables.push_back(capacityTable(c, data));
-        addSettlementTables(tables, c, data);
-    }
+    for (std::vector<TReportTable>& caseTables : perCase)
+        std::move(caseTables.begin(), caseTables.end(), std::back_inserter(tables));
     return tables;
 }
 

@@ -3,6 +3,7 @@
 #include "report_document.h"
 #include "report_figures.h"
 #include "report_table.h"
+#include "shaped_text.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -113,17 +114,18 @@ void prepareDocument(QTextDocument& document, const QString& html) {
 
 // --- PDF ---
 
-void paintMargins(QPainter& painter, const TReportText& text, const QRectF& page, double headerHeight,
-                  double footerHeight, int pageNumber, int pages) {
-    painter.setFont(QFont(QStringLiteral("DejaVu Sans"), kMarginPointSize));
+void paintMargins(QPainter& painter, const TShapedText& shaped, const TReportText& text, const QRectF& page,
+                  double headerHeight, double footerHeight, int pageNumber, int pages) {
+    const QFont font(QStringLiteral("DejaVu Sans"), kMarginPointSize);
     const QRectF header(0, 0, page.width(), headerHeight * 0.7);
-    painter.drawText(header, Qt::AlignLeft | Qt::AlignBottom, text.title);
-    painter.drawText(header, Qt::AlignRight | Qt::AlignBottom, text.fileName);
+    shaped.Paint(painter, header, Qt::AlignLeft | Qt::AlignBottom, text.title, font);
+    shaped.Paint(painter, header, Qt::AlignRight | Qt::AlignBottom, text.fileName, font);
     painter.drawLine(QPointF(0, header.bottom()), QPointF(page.width(), header.bottom()));
     const QRectF footer(0, page.height() - footerHeight * 0.7, page.width(), footerHeight * 0.7);
     painter.drawLine(QPointF(0, footer.top()), QPointF(page.width(), footer.top()));
-    painter.drawText(footer, Qt::AlignLeft | Qt::AlignTop, text.footer);
-    painter.drawText(footer, Qt::AlignRight | Qt::AlignTop, QStringLiteral("page %1 of %2").arg(pageNumber).arg(pages));
+    shaped.Paint(painter, footer, Qt::AlignLeft | Qt::AlignTop, text.footer, font);
+    shaped.Paint(painter, footer, Qt::AlignRight | Qt::AlignTop,
+                 QStringLiteral("page %1 of %2").arg(pageNumber).arg(pages), font);
 }
 
 TReportWritten writePdf(QIODevice& file, const TReportData& data, const TReportText& text,
@@ -151,11 +153,12 @@ TReportWritten writePdf(QIODevice& file, const TReportData& data, const TReportT
     const TTablePages tables(text.appendix, QSizeF(page.width(), bodyHeight),
                              QFont(QStringLiteral("DejaVu Sans"), kMarginPointSize), writer);
     const int pages = bodyPages + tables.PageCount();
+    const TShapedText shaped(writer);
     QPainter painter(&writer);
     for (int i = 0; i < pages; ++i) {
         if (i > 0)
             writer.newPage();
-        paintMargins(painter, text, page, margin, margin, i + 1, pages);
+        paintMargins(painter, shaped, text, page, margin, margin, i + 1, pages);
         painter.save();
         if (i < bodyPages) {
             painter.translate(0, margin - i * bodyHeight);
@@ -165,7 +168,7 @@ TReportWritten writePdf(QIODevice& file, const TReportData& data, const TReportT
             document.documentLayout()->draw(&painter, context);
         } else {
             painter.translate(0, margin);
-            tables.PaintPage(painter, i - bodyPages);
+            tables.PaintPage(painter, i - bodyPages, shaped);
         }
         painter.restore();
     }
