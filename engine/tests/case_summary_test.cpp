@@ -42,8 +42,9 @@ TEST(CaseSummary, MovementAtLoadInterpolatesOnTheFirstSegmentReachingTheLoad) {
     for (const Case& c : cases) {
         const std::optional<double> got = api::movementAtLoad(rising, c.load);
         ASSERT_EQ(got.has_value(), c.movement.has_value()) << c.load;
-        if (got)
+        if (got) {
             EXPECT_NEAR(*got, *c.movement, 1e-12) << c.load;
+        }
     }
     EXPECT_FALSE(api::movementAtLoad({}, 1.0));
 }

@@ -1,6 +1,7 @@
 #include "report_writers.h"
 
 #include "report_document.h"
+#include "plot_image.h"
 #include "report_figures.h"
 #include "report_table.h"
 #include "shaped_text.h"
@@ -12,7 +13,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -181,16 +181,12 @@ TReportWritten writePdf(QIODevice& file, const TReportData& data, const TReportT
 
 QByteArray svgOf(const TReportFigure& figure) {
     QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     const QSize pixels = scaled(figure.size_pt, kSvgDotsPerInch);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(pixels);
-    generator.setViewBox(QRect(QPoint(), pixels));
-    generator.setResolution(kSvgDotsPerInch);
-    generator.setTitle(figure.caption);
-    QPainter painter(&generator);
-    figure.paint(painter, pixels, kSvgDotsPerInch);
-    painter.end();
+    WriteSvg(buffer, pixels, kSvgDotsPerInch, figure.caption, [&](QPainter& painter) {
+        figure.paint(painter, pixels, kSvgDotsPerInch);
+        return true;
+    });
     return buffer.data();
 }
 

@@ -19,6 +19,18 @@ constexpr double kMetresPerInch = 0.0254;
 
 } // namespace
 
+bool WriteSvg(QIODevice& out, QSize pixels, int pixelsPerInch, const QString& title,
+              const std::function<bool(QPainter&)>& paint) {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&out);
+    svg.setSize(pixels);
+    svg.setViewBox(QRect(QPoint(), pixels));
+    svg.setResolution(pixelsPerInch);
+    svg.setTitle(title);
+    QPainter canvas(&svg);
+    return paint(canvas) && canvas.end();
+}
+
 bool PaintPlot(QPainter& canvas, const TGraphPlot& plot, QSize pixels, int pixelsPerInch) {
     const auto bounds = ComputeBounds(plot);
     if (!bounds)
@@ -50,14 +62,9 @@ std::optional<QString> SavePlotFile(const TGraphPlot& plot, const QString& path,
         return SaveImageFile(RenderPlotImage(plot, pixels, pixelsPerInch), path, "PNG");
     return WriteWholeFile(path, [&](QIODevice& file) {
         if (suffix == QLatin1String("svg")) {
-            QSvgGenerator svg;
-            svg.setOutputDevice(&file);
-            svg.setSize(pixels);
-            svg.setViewBox(QRect(QPoint(), pixels));
-            svg.setResolution(pixelsPerInch);
-            svg.setTitle(plot.Caption);
-            QPainter canvas(&svg);
-            return PaintPlot(canvas, plot, pixels, pixelsPerInch) && canvas.end();
+            return WriteSvg(file, pixels, pixelsPerInch, plot.Caption, [&](QPainter& canvas) {
+                return PaintPlot(canvas, plot, pixels, pixelsPerInch);
+            });
         }
         QPdfWriter pdf(&file);
         pdf.setResolution(pixelsPerInch);

@@ -8,8 +8,10 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
+class QIODevice;
 class QPainter;
 class TGraphPlot;
 
@@ -21,6 +23,11 @@ bool PaintPlot(QPainter& canvas, const TGraphPlot& plot, QSize pixels, int pixel
 
 // The same on an image of its own; a null image when the graph has no view.
 QImage RenderPlotImage(const TGraphPlot& plot, QSize pixels, int pixelsPerInch);
+
+// An SVG drawing of `pixels` at `pixelsPerInch` titled `title` into `out`,
+// painted by `paint`; false when `paint` or the drawing failed.
+bool WriteSvg(QIODevice& out, QSize pixels, int pixelsPerInch, const QString& title,
+              const std::function<bool(QPainter&)>& paint);
 
 // Saves the graph whole or not at all into `path`, drawn on a surface of
 // `pixels` at `pixelsPerInch`: a PNG image, or vector graphics in a PDF

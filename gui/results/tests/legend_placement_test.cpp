@@ -82,8 +82,9 @@ TEST(PlaceLegend, TakesAFreePlaceOrGoesRightOfTheGraphAndNeverRunsOff) {
         const TLegendSpot spot = PlaceLegend(a, c.curves, c.rows, kGap);
         EXPECT_EQ(spot.Outside, c.outside);
         EXPECT_EQ(spot.Columns, c.columns);
-        if (c.topLeft.x() >= 0)
+        if (c.topLeft.x() >= 0) {
             EXPECT_EQ(spot.Box.topLeft(), c.topLeft);
+        }
         EXPECT_TRUE(onSurface(spot.Box, a.Bounds));
         EXPECT_GE(spot.RowsPerColumn * spot.Columns, c.rows.Count);
         if (spot.Outside) {
