@@ -7,11 +7,17 @@
 #include "report_signers_dialog.h"
 #include "report_writers.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QFutureWatcher>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <atomic>
 
 namespace {
 
@@ -44,13 +50,51 @@ void TMainForm::ExportReportClick() {
         QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
+// The report is read and written on a worker thread while a progress
+// dialog counts its pages: a run of thousands of cases makes a report of
+// thousands of pages, seconds of work that must not freeze the window.
 bool TMainForm::ExportReport(const QString& file, const TReportSigners& signers) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QString error;
-    const auto data = ReadReportData(QFileInfo(fProject->FileName).absoluteFilePath(), error);
-    if (data)
-        error = WriteReport(*data, signers, file).error;
-    QApplication::restoreOverrideCursor();
+    QProgressDialog progress(QStringLiteral("Analysing the project for the report..."), QStringLiteral("Cancel"), 0,
+                             0, this);
+    progress.setWindowTitle(QStringLiteral("Export Report"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    std::atomic<bool> stopped{false};
+    std::atomic<int> page{0};
+    std::atomic<int> pages{0};
+    connect(&progress, &QProgressDialog::canceled, this, [&stopped] { stopped = true; });
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (pages == 0 || stopped)
+            return;
+        progress.setMaximum(pages);
+        progress.setValue(page);
+        progress.setLabelText(QStringLiteral("Writing page %1 of %2...").arg(page + 1).arg(pages));
+    });
+    poll.start(100);
+
+    const QString projectFile = QFileInfo(fProject->FileName).absoluteFilePath();
+    QFutureWatcher<QString> watcher;
+    QEventLoop loop;
+    connect(&watcher, &QFutureWatcher<QString>::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(QtConcurrent::run([&, projectFile, file, signers]() -> QString {
+        QString error;
+        const auto data = ReadReportData(projectFile, error);
+        if (!data)
+            return error;
+        return WriteReport(*data, signers, file, [&](int current, int total) {
+                   page = current;
+                   pages = total;
+                   return !stopped;
+               }).error;
+    }));
+    if (!watcher.isFinished())
+        loop.exec();
+    poll.stop();
+    progress.reset();
+    const QString error = watcher.result();
+    if (stopped && !error.isEmpty())
+        return false; // stopped by the user, who needs no message about it
     if (!error.isEmpty())
         showMessage(this, TMessageKind::Error, QStringLiteral("Export Report"), error);
     return error.isEmpty();

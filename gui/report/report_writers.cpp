@@ -129,7 +129,7 @@ void paintMargins(QPainter& painter, const TShapedText& shaped, const TReportTex
 }
 
 TReportWritten writePdf(QIODevice& file, const TReportData& data, const TReportText& text,
-                        const std::vector<TReportFigure>& figures) {
+                        const std::vector<TReportFigure>& figures, const TReportProgress& progress) {
     QPdfWriter writer(&file);
     writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
     writer.setResolution(kPdfDotsPerInch);
@@ -156,6 +156,8 @@ TReportWritten writePdf(QIODevice& file, const TReportData& data, const TReportT
     const TShapedText shaped(writer);
     QPainter painter(&writer);
     for (int i = 0; i < pages; ++i) {
+        if (progress && !progress(i, pages))
+            return {QStringLiteral("the writing of the report was stopped"), 0};
         if (i > 0)
             writer.newPage();
         paintMargins(painter, shaped, text, page, margin, margin, i + 1, pages);
@@ -257,7 +259,8 @@ std::optional<TReportKind> ReportKindOf(const QString& fileName) {
     return std::nullopt;
 }
 
-TReportWritten WriteReport(const TReportData& data, const TReportSigners& signers, const QString& fileName) {
+TReportWritten WriteReport(const TReportData& data, const TReportSigners& signers, const QString& fileName,
+                           const TReportProgress& progress) {
     const std::optional<TReportKind> kind = ReportKindOf(fileName);
     if (!kind)
         return {QStringLiteral("%1 is not a .pdf, .html or .odt file").arg(fileName), 0};
@@ -269,7 +272,7 @@ TReportWritten WriteReport(const TReportData& data, const TReportSigners& signer
     TReportWritten written;
     switch (*kind) {
     case TReportKind::Pdf:
-        written = writePdf(file, data, text, figures);
+        written = writePdf(file, data, text, figures, progress);
         break;
     case TReportKind::Html:
         file.write(htmlPage(text, figures).toUtf8());

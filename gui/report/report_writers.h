@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The kind of report a file name asks for, none for another extension.
@@ -20,4 +21,9 @@ struct TReportWritten {
     int pages = 0; // of a PDF
 };
 
-TReportWritten WriteReport(const TReportData& data, const TReportSigners& signers, const QString& fileName);
+// Told of each PDF page before it is painted (from 0, of `pages`); false
+// stops the writing, which then leaves no file and says it was stopped.
+using TReportProgress = std::function<bool(int page, int pages)>;
+
+TReportWritten WriteReport(const TReportData& data, const TReportSigners& signers, const QString& fileName,
+                           const TReportProgress& progress = {});
