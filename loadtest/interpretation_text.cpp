@@ -86,14 +86,14 @@ std::string headingText(const LoadTest& test, const TestInterpretation& t) {
                        " points";
     if (t.curve.equivalent)
         text += ", equivalent top-down curve of " + std::to_string(t.curve.points.size()) + " points";
-    text += "\nLoads in " + r.loadUnit + ", movements in " + r.movementUnit + "; the loading branch is points 1-" +
-            std::to_string(r.loadingBranch) + " up to the greatest load, " + roundedNumber(r.greatestLoad, kShownDigits) +
-            " " + r.loadUnit + "; the fits take its points at loads of " + roundedNumber(r.fitFromLoad, kShownDigits) +
-            " " + r.loadUnit + " or more.\n";
+    text += "\nLoads in " + r.loadUnit + ", movements in " + r.movementUnit + ".\nLoading branch: points 1-" +
+            std::to_string(r.loadingBranch) + ", up to the greatest load of " +
+            roundedNumber(r.greatestLoad, kShownDigits) + " " + r.loadUnit + ".\nFits: the points of the loading " +
+            "branch at loads of " + roundedNumber(r.fitFromLoad, kShownDigits) + " " + r.loadUnit + " or more.\n";
     if (r.davisson.outcome != Outcome::NotComputed)
         text += "Offset lines: Davisson " + roundedNumber(r.davisson.offset, kShownDigits) + " " + r.movementUnit +
                 (r.davissonForm == DavissonForm::SI ? " (3.8 mm + D/120)" : " (0.15 in + D/120)") + ", D/30 " +
-                roundedNumber(r.offsetD30.offset, kShownDigits) + " " + r.movementUnit + "; 5 % of the width " +
+                roundedNumber(r.offsetD30.offset, kShownDigits) + " " + r.movementUnit + "; 5 % of the width: " +
                 roundedNumber(r.fivePercent.offset, kShownDigits) + " " + r.movementUnit + ".\n";
     return text + "\n";
 }

@@ -64,7 +64,10 @@ TEST(EquivalentCurve, UsesTheLoadingBranchesAndStopsAtTheShorterOne) {
 }
 
 TEST(EquivalentCurve, TakesTheShaftFromTheTestsHeaderInItsUnits) {
-    LoadTest test{.kind = TestKind::Bidirectional, .loadUnit = "kN", .movementUnit = "mm"};
+    LoadTest test;
+    test.kind = TestKind::Bidirectional;
+    test.loadUnit = "kN";
+    test.movementUnit = std::string("mm");
     test.points = {{0, 0, 0}, {1000, 1, 2}, {2000, 3, 5}, {3000, 6, 12}};
     test.width = Quantity{1.0, "m"};
     test.cellDepth = Quantity{10.0, "m"};

@@ -207,7 +207,7 @@ TEST(TestInterpretation, ConvertsTheHeaderIntoTheCurvesUnitsAndWritesTheResults)
     EXPECT_EQ(json.find("equivalent"), std::string::npos);
     const std::string table = interpretationTable(test, t);
     EXPECT_NE(table.find("5 % of the width        880         1.8"), std::string::npos) << table;
-    EXPECT_NE(table.find("Offset lines: Davisson 0.45 in (0.15 in + D/120), D/30 1.2 in"), std::string::npos)
+    EXPECT_NE(table.find("Offset lines: Davisson 0.45 in (0.15 in + D/120), D/30 1.2 in; 5 % of the width: 1.8 in"), std::string::npos)
         << table;
     EXPECT_EQ(pointRanges({0, 1, 2, 4, 6, 7}), "1-3, 5, 7-8");
 }
