@@ -31,15 +31,6 @@ std::vector<TextLine> textLines(std::string_view text) {
     return lines;
 }
 
-std::string_view trimmed(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 int columnOf(std::string_view line, std::string_view part) {
     const std::size_t offset = part.data() >= line.data() && part.data() <= line.data() + line.size()
                                    ? static_cast<std::size_t>(part.data() - line.data())

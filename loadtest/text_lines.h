@@ -3,6 +3,8 @@
 // reported at its line and column.
 #pragma once
 
+#include "rules/number_grammar.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +32,7 @@ struct TextLine {
 std::vector<TextLine> textLines(std::string_view text);
 
 // `text` without blanks, tabs and carriage returns at either end.
-std::string_view trimmed(std::string_view text);
+using rules::trimmed;
 
 // The 1-based column of `part`, a view into `line`, counted in characters
 // of UTF-8 text.
