@@ -1,5 +1,7 @@
 #include "measured_units.h"
 
+#include "text_lines.h"
+
 #include <stdexcept>
 
 namespace qarvo::loadtest {
@@ -40,8 +42,11 @@ constexpr MeasuredUnit kUnits[] = {
 };
 // clang-format on
 
+// Whatever the case of its letters: within a dimension no two units differ
+// in case alone, and spreadsheets write "KN" and "IN".
 bool spelledAs(const MeasuredUnit& unit, std::string_view text) {
-    return unit.symbol == text || (!unit.otherSpelling.empty() && unit.otherSpelling == text);
+    const std::string lower = lowerCase(text);
+    return lowerCase(unit.symbol) == lower || (!unit.otherSpelling.empty() && lowerCase(unit.otherSpelling) == lower);
 }
 
 const MeasuredUnit& unitNamed(std::string_view symbol) {

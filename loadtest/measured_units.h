@@ -29,8 +29,8 @@ struct MeasuredUnit {
     double inBase; // one unit in the base unit of its dimension
 };
 
-// The unit of that dimension written `text` (either spelling, case as
-// written); null for none.
+// The unit of that dimension written `text` (either spelling, in capitals
+// or not); null for none.
 const MeasuredUnit* findUnit(std::string_view text, Dimension dimension);
 
 // "kN, MN, kip, ton, tonne": the symbols of a dimension, for messages.

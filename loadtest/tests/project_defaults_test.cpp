@@ -1,7 +1,9 @@
 // A test attached to examples/sand-over-clay.kv8d takes what its file does
 // not give from the project's shaft: 3 ft wide, Ec = 3600000 psi, 50 ft
 // long, the water table at 10 ft.
+#include "project_curve.h"
 #include "project_defaults.h"
+#include "test_file_reader.h"
 
 #include "api/analysis.h"
 
@@ -56,6 +58,28 @@ TEST(ProjectDefaults, GivesABidirectionalTestTheModulusAndTheWeightAboveItsCell)
     ASSERT_TRUE(completed.test.weightAboveCell);
     EXPECT_EQ(completed.test.weightAboveCell->unit, "ton");
     EXPECT_NEAR(completed.test.weightAboveCell->value, (150.0 * 20.0 - 62.4 * 10.0) * area_ft2 / 2000.0, 2e-3);
+}
+
+TEST(ProjectCurve, DrawsTheExamplesTestInTonsAndInchesAndABidirectionalOneWithTheShaftsModulus) {
+    const input::Project project = sandOverClay();
+    const LoadTestRead read = readLoadTestFile(QARVO_EXAMPLES_DIR "/sand-over-clay.loadtest.csv");
+    ASSERT_TRUE(read.test);
+    const ProjectCurve curve = projectCurve(*read.test, project);
+    EXPECT_EQ(curve.name, "TS-1 test shaft");
+    ASSERT_EQ(curve.points.size(), read.test->points.size()) << "unloading too";
+    for (std::size_t i = 0; i < curve.points.size(); ++i) {
+        EXPECT_DOUBLE_EQ(curve.points[i].load, read.test->points[i].load / 2.0) << "kip to tons";
+        EXPECT_DOUBLE_EQ(curve.points[i].movement, read.test->points[i].movement);
+    }
+
+    LoadTest test = bareTest(TestKind::Bidirectional);
+    EXPECT_EQ(projectCurve(test, project).error,
+              "the equivalent top-down curve needs the cell depth of the shaft");
+    test.cellDepth = Quantity{20.0, "ft"};
+    const ProjectCurve bidirectional = projectCurve(test, project);
+    EXPECT_TRUE(bidirectional.error.empty());
+    EXPECT_FALSE(bidirectional.points.empty());
+    EXPECT_EQ(bidirectional.notes.size(), 5u) << "width, modulus, stiffness, weight, where it stops";
 }
 
 } // namespace

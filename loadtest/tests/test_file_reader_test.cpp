@@ -47,11 +47,13 @@ TEST(TestFileReader, ReadsTheHeaderAndThePointsOfAStaticTestWithTheRemarksOfTheE
 
 TEST(TestFileReader, ReadsSemicolonsWithDecimalCommasTabsQuotesAndSpreadsheetLeftovers) {
     const LoadTest semicolons = readOk("\xEF\xBB\xBF# width: 0,9 m\r\n"
-                                       "\"load (kN)\";\"settlement (mm)\";;\r\n"
+                                       "\"Load (KN)\";\"Settlement (MM)\";;\r\n"
                                        "0;0;;\r\n"
                                        "1500,5;2,25;;\r\n"
                                        "3000;7;;\r\n");
     EXPECT_EQ(semicolons.width, (Quantity{0.9, "m"}));
+    EXPECT_EQ(semicolons.loadUnit, "kN") << "under the program's symbol";
+    EXPECT_EQ(semicolons.movementUnit, "mm");
     EXPECT_EQ(semicolons.points[1], (MeasuredPoint{1500.5, 2.25, 0.0}));
 
     const LoadTest tabs = readOk("# cell depth: 12 m\n# modulus: 30 GPa\n# weight above cell: 250 kN\n"
