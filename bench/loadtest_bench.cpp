@@ -30,16 +30,19 @@ qarvo::loadtest::LoadTest measuredTest(qarvo::loadtest::TestKind kind) {
     }
     const int loading = kPoints - 20;
     for (int i = 0; i < kPoints; ++i) {
-        const double load = i < loading ? 4000.0 * i / (loading - 1) : 4000.0 * (kPoints - 1 - i) / 20.0;
+        const double load =
+            i < loading ? 4000.0 * i / (loading - 1) : 4000.0 * (kPoints - 1 - i) / 20.0;
         const double scatter = 0.02 * std::sin(1.7 * i);
-        const double movement = i < loading ? load / (1.0 - load / 4500.0) / 400.0 + scatter * (i > 0) : 60.0 - 0.1 * i;
+        const double movement =
+            i < loading ? load / (1.0 - load / 4500.0) / 400.0 + scatter * (i > 0) : 60.0 - 0.1 * i;
         test.points.push_back({load, movement, 1.5 * movement});
     }
     return test;
 }
 
 void InterpretStaticTest(benchmark::State& state) {
-    const std::string text = qarvo::loadtest::loadTestText(measuredTest(qarvo::loadtest::TestKind::Static));
+    const std::string text =
+        qarvo::loadtest::loadTestText(measuredTest(qarvo::loadtest::TestKind::Static));
     for (auto _ : state) {
         const qarvo::loadtest::LoadTestRead read = qarvo::loadtest::readLoadTestText(text);
         benchmark::DoNotOptimize(qarvo::loadtest::interpretTest(*read.test));
@@ -47,7 +50,8 @@ void InterpretStaticTest(benchmark::State& state) {
 }
 
 void InterpretBidirectionalTest(benchmark::State& state) {
-    const std::string text = qarvo::loadtest::loadTestText(measuredTest(qarvo::loadtest::TestKind::Bidirectional));
+    const std::string text =
+        qarvo::loadtest::loadTestText(measuredTest(qarvo::loadtest::TestKind::Bidirectional));
     for (auto _ : state) {
         const qarvo::loadtest::LoadTestRead read = qarvo::loadtest::readLoadTestText(text);
         benchmark::DoNotOptimize(qarvo::loadtest::interpretTest(*read.test));

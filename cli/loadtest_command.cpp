@@ -71,8 +71,9 @@ std::optional<double> readFitFrom(const TCommandLine& line, QString& error) {
     bool ok = false;
     const double load = line.value(QStringLiteral("--fit-from")).toDouble(&ok);
     if (!ok || !(load >= 0.0)) {
-        error = QStringLiteral("--fit-from takes a load of 0 or more in the file's load unit, not '%1'")
-                    .arg(line.value(QStringLiteral("--fit-from")));
+        error =
+            QStringLiteral("--fit-from takes a load of 0 or more in the file's load unit, not '%1'")
+                .arg(line.value(QStringLiteral("--fit-from")));
         return std::nullopt;
     }
     return load;
@@ -86,17 +87,21 @@ void printJsonNotes(const QString& path, const TestInterpretation& t) {
         err << path << ": " << text(note) << "\n";
     const Interpretation& r = *t.interpretation;
     if (r.davisson.outcome == Outcome::NotComputed)
-        err << path << ": the Davisson and D/30 offset limits are not computed: " << text(r.davisson.reason) << "\n";
+        err << path
+            << ": the Davisson and D/30 offset limits are not computed: " << text(r.davisson.reason)
+            << "\n";
     if (r.fivePercent.outcome == Outcome::NotComputed)
         err << path << ": 5 % of the width is not computed: " << text(r.fivePercent.reason) << "\n";
 }
 
 int interpretFile(const QStringList& arguments) {
     QString error;
-    const auto line = ReadCommandLine(arguments, {QStringLiteral("--fit-from")}, {QStringLiteral("--json")}, error);
+    const auto line = ReadCommandLine(arguments, {QStringLiteral("--fit-from")},
+                                      {QStringLiteral("--json")}, error);
     if (!line)
-        return usageError("interpret", error == QLatin1String("name a project file") ? QStringLiteral("name a test file")
-                                                                                       : error);
+        return usageError("interpret", error == QLatin1String("name a project file")
+                                           ? QStringLiteral("name a test file")
+                                           : error);
     const std::optional<double> fitFrom = readFitFrom(*line, error);
     if (!error.isEmpty())
         return usageError("interpret", error);
@@ -123,10 +128,12 @@ int attachTest(const QStringList& arguments) {
     QString error;
     const auto line = ReadCommandLine(arguments.mid(1), {QStringLiteral("--name")}, {}, error);
     if (!line)
-        return usageError("attach", error == QLatin1String("name a project file") ? QStringLiteral("name the test file")
-                                                                                    : error);
+        return usageError("attach", error == QLatin1String("name a project file")
+                                        ? QStringLiteral("name the test file")
+                                        : error);
     if (!project.endsWith(QLatin1String(".kv8d")))
-        return usageError("attach", QStringLiteral("%1 is not a project file (.kv8d)").arg(project));
+        return usageError("attach",
+                          QStringLiteral("%1 is not a project file (.kv8d)").arg(project));
     std::optional<std::vector<LoadTest>> tests = readProjectTests(project);
     if (!tests)
         return 1;
@@ -136,18 +143,21 @@ int attachTest(const QStringList& arguments) {
     if (line->has(QStringLiteral("--name")))
         test->name = line->value(QStringLiteral("--name")).toStdString();
     const std::string name = test->name;
-    const std::string summary = std::string(kindName(test->kind)) + ", " + std::to_string(test->points.size()) + " points";
+    const std::string summary =
+        std::string(kindName(test->kind)) + ", " + std::to_string(test->points.size()) + " points";
     if (const auto refused = addTest(*tests, std::move(*test))) {
         QTextStream(stderr) << project << ": " << text(*refused) << "\n";
         return 1;
     }
     const QString sidecar = QFile::decodeName(sidecarPath(localPath(project)).c_str());
-    if (const auto failure = WriteWholeFile(sidecar, QByteArray::fromStdString(sidecarText(*tests)))) {
+    if (const auto failure =
+            WriteWholeFile(sidecar, QByteArray::fromStdString(sidecarText(*tests)))) {
         QTextStream(stderr) << sidecar << ": cannot be written (" << *failure << ")\n";
         return 1;
     }
-    QTextStream(stdout) << "attached \"" << text(name) << "\" (" << text(summary) << ") to " << project << "; "
-                        << sidecar << " holds " << tests->size() << (tests->size() == 1 ? " test" : " tests") << "\n";
+    QTextStream(stdout) << "attached \"" << text(name) << "\" (" << text(summary) << ") to "
+                        << project << "; " << sidecar << " holds " << tests->size()
+                        << (tests->size() == 1 ? " test" : " tests") << "\n";
     return 0;
 }
 
@@ -155,8 +165,8 @@ int attachTest(const QStringList& arguments) {
 QString greatestLoad(const LoadTest& test) {
     const Curve curve = topCurve(test);
     const CurvePoint& peak = curve[loadingBranchSize(curve) - 1];
-    return text(roundedNumber(peak.load, 5) + " " + test.loadUnit + " at " + roundedNumber(peak.movement, 5) + " " +
-                test.movementUnit);
+    return text(roundedNumber(peak.load, 5) + " " + test.loadUnit + " at " +
+                roundedNumber(peak.movement, 5) + " " + test.movementUnit);
 }
 
 int listTests(const QStringList& arguments) {
@@ -175,10 +185,13 @@ int listTests(const QStringList& arguments) {
     qsizetype width = QStringLiteral("name").size();
     for (const LoadTest& test : *tests)
         width = std::max(width, text(test.name).size());
-    out << QStringLiteral("name").leftJustified(width + 2) << "type           points  greatest load (movement)\n";
+    out << QStringLiteral("name").leftJustified(width + 2)
+        << "type           points  greatest load (movement)\n";
     for (const LoadTest& test : *tests)
-        out << text(test.name).leftJustified(width + 2) << text(std::string(kindName(test.kind))).leftJustified(15)
-            << QString::number(test.points.size()).rightJustified(6) << "  " << greatestLoad(test) << "\n";
+        out << text(test.name).leftJustified(width + 2)
+            << text(std::string(kindName(test.kind))).leftJustified(15)
+            << QString::number(test.points.size()).rightJustified(6) << "  " << greatestLoad(test)
+            << "\n";
     return 0;
 }
 
@@ -205,5 +218,6 @@ int loadtestCommand(const QStringList& arguments) {
     QStringList names;
     for (const Action& a : kActions)
         names << QLatin1String(a.name);
-    return usageError("", QStringLiteral("name an action: %1").arg(names.join(QStringLiteral(", "))));
+    return usageError("",
+                      QStringLiteral("name an action: %1").arg(names.join(QStringLiteral(", "))));
 }

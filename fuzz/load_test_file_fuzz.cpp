@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     if (read.fault) {
         const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
-        if (read.fault->line < 1 || read.fault->line > lines || read.fault->column < 0 || read.fault->message.empty())
+        if (read.fault->line < 1 || read.fault->line > lines || read.fault->column < 0 ||
+            read.fault->message.empty())
             __builtin_trap();
         return 0;
     }

@@ -12,7 +12,8 @@ namespace qarvo::loadtest {
 namespace {
 
 Curve loadingBranch(const Curve& curve) {
-    return Curve(curve.begin(), curve.begin() + static_cast<std::ptrdiff_t>(loadingBranchSize(curve)));
+    return Curve(curve.begin(),
+                 curve.begin() + static_cast<std::ptrdiff_t>(loadingBranchSize(curve)));
 }
 
 double greatestMovement(const Curve& branch) {
@@ -30,13 +31,15 @@ double loadAt(const Curve& branch, double s) {
         return branch.front().load;
     for (std::size_t i = 1; i < branch.size(); ++i)
         if (branch[i].movement >= s)
-            return settlement::linear(branch[i - 1].movement, branch[i - 1].load, branch[i].movement, branch[i].load, s);
+            return settlement::linear(branch[i - 1].movement, branch[i - 1].load,
+                                      branch[i].movement, branch[i].load, s);
     return branch.back().load;
 }
 
 } // namespace
 
-EquivalentCurve equivalentCurve(const Curve& upward, const Curve& downward, const BidirectionalShaft& shaft) {
+EquivalentCurve equivalentCurve(const Curve& upward, const Curve& downward,
+                                const BidirectionalShaft& shaft) {
     const Curve up = loadingBranch(upward);
     const Curve down = loadingBranch(downward);
     EquivalentCurve equivalent;
@@ -64,8 +67,9 @@ EquivalentCurve equivalentCurve(const Curve& upward, const Curve& downward, cons
 }
 
 std::string stopText(const EquivalentCurve& curve, const std::string& movementUnit) {
-    return "the equivalent curve stops at a movement of " + roundedNumber(curve.endMovement, 4) + " " + movementUnit +
-           ", where the " + (curve.shorter == MeasuredCurve::Upward ? "upward" : "downward") +
+    return "the equivalent curve stops at a movement of " + roundedNumber(curve.endMovement, 4) +
+           " " + movementUnit + ", where the " +
+           (curve.shorter == MeasuredCurve::Upward ? "upward" : "downward") +
            " curve ends; larger movements are not extrapolated";
 }
 
@@ -92,7 +96,8 @@ EquivalentCurveResult equivalentCurve(const LoadTest& test) {
     shaft.cellDepth = converted(test.cellDepth->value, test.cellDepth->unit, test.movementUnit);
     shaft.axialRigidity = converted(rigidity_kN, "kN", test.loadUnit);
     if (test.weightAboveCell)
-        shaft.weightAboveCell = converted(test.weightAboveCell->value, test.weightAboveCell->unit, test.loadUnit);
+        shaft.weightAboveCell =
+            converted(test.weightAboveCell->value, test.weightAboveCell->unit, test.loadUnit);
     else
         result.notes.push_back("no weight above the cell is given; it is taken as 0");
     result.curve = equivalentCurve(upwardCurve(test), downwardCurve(test), shaft);
@@ -101,4 +106,3 @@ EquivalentCurveResult equivalentCurve(const LoadTest& test) {
 }
 
 } // namespace qarvo::loadtest
-

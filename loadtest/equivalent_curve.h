@@ -41,12 +41,13 @@ struct BidirectionalShaft {
 enum class MeasuredCurve { Upward, Downward };
 
 struct EquivalentCurve {
-    Curve points;              // top load and top movement, in the test's units
-    double endMovement = 0.0;  // s of the last point
+    Curve points;                                  // top load and top movement, in the test's units
+    double endMovement = 0.0;                      // s of the last point
     MeasuredCurve shorter = MeasuredCurve::Upward; // the measured curve that ends there
 };
 
-EquivalentCurve equivalentCurve(const Curve& upward, const Curve& downward, const BidirectionalShaft& shaft);
+EquivalentCurve equivalentCurve(const Curve& upward, const Curve& downward,
+                                const BidirectionalShaft& shaft);
 
 // "stops at a movement of 1.2 in, where the upward curve ends; ..." for the
 // user.

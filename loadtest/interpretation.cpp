@@ -27,7 +27,9 @@ LimitResult crossing(const Curve& curve, std::size_t branch, double compliance, 
     LimitResult result;
     result.offset = offset;
     result.outcome = Outcome::NotReached;
-    const auto beyond = [&](const CurvePoint& p) { return p.movement - (p.load * compliance + offset); };
+    const auto beyond = [&](const CurvePoint& p) {
+        return p.movement - (p.load * compliance + offset);
+    };
     for (std::size_t i = 0; i < branch; ++i) {
         const double f = beyond(curve[i]);
         if (f < 0.0)
@@ -39,7 +41,8 @@ LimitResult crossing(const Curve& curve, std::size_t branch, double compliance, 
             const double before = beyond(curve[i - 1]);
             const double t = before / (before - f);
             result.load = curve[i - 1].load + t * (curve[i].load - curve[i - 1].load);
-            result.movement = curve[i - 1].movement + t * (curve[i].movement - curve[i - 1].movement);
+            result.movement =
+                curve[i - 1].movement + t * (curve[i].movement - curve[i - 1].movement);
         }
         return result;
     }
@@ -53,8 +56,9 @@ LimitResult notComputed(std::string reason) {
 }
 
 double davissonOffset(DavissonForm form, double width, const std::string& movementUnit) {
-    const double constant = form == DavissonForm::SI ? converted(kDavissonSIOffset_mm, "mm", movementUnit)
-                                                     : converted(kDavissonEnglishOffset_in, "in", movementUnit);
+    const double constant = form == DavissonForm::SI
+                                ? converted(kDavissonSIOffset_mm, "mm", movementUnit)
+                                : converted(kDavissonEnglishOffset_in, "in", movementUnit);
     return constant + width / kDavissonWidthDivisor;
 }
 
@@ -108,14 +112,17 @@ struct FitMethod {
     const char* noUltimate; // why a line without an ultimate load has none
 };
 
-constexpr FitMethod kChin{chinVariables, chinUltimate,
-                          "the fitted line does not rise (C1 <= 0): the curve shows no ultimate load"};
-constexpr FitMethod kDecourt{decourtVariables, decourtUltimate,
-                             "the stiffness Q/w does not fall towards zero along the fitted line: the curve shows "
-                             "no ultimate load"};
-constexpr FitMethod kHansen{hansenVariables, hansenUltimate,
-                            "the fitted line has no positive slope and intercept (C1, C2): the curve shows no "
-                            "ultimate load"};
+constexpr FitMethod kChin{
+    chinVariables, chinUltimate,
+    "the fitted line does not rise (C1 <= 0): the curve shows no ultimate load"};
+constexpr FitMethod kDecourt{
+    decourtVariables, decourtUltimate,
+    "the stiffness Q/w does not fall towards zero along the fitted line: the curve shows "
+    "no ultimate load"};
+constexpr FitMethod kHansen{
+    hansenVariables, hansenUltimate,
+    "the fitted line has no positive slope and intercept (C1, C2): the curve shows no "
+    "ultimate load"};
 
 // The least-squares line of a method through the points of the fit range,
 // and its ultimate load.
@@ -170,16 +177,20 @@ Interpretation interpret(const InterpretationInput& input) {
     const Curve& curve = input.curve;
     if (input.width && input.stiffness) {
         const double compliance = 1.0 / *input.stiffness;
-        r.davisson = crossing(curve, r.loadingBranch, compliance, davissonOffset(r.davissonForm, *input.width, input.movementUnit));
-        r.offsetD30 = crossing(curve, r.loadingBranch, compliance, *input.width / kLargeDiameterWidthDivisor);
+        r.davisson = crossing(curve, r.loadingBranch, compliance,
+                              davissonOffset(r.davissonForm, *input.width, input.movementUnit));
+        r.offsetD30 =
+            crossing(curve, r.loadingBranch, compliance, *input.width / kLargeDiameterWidthDivisor);
     } else {
         r.davisson = notComputed(neededValues(input, true));
         r.offsetD30 = r.davisson;
     }
-    r.fivePercent = input.width ? crossing(curve, r.loadingBranch, 0.0, kWidthFraction * *input.width)
-                                : notComputed(neededValues(input, false));
+    r.fivePercent = input.width
+                        ? crossing(curve, r.loadingBranch, 0.0, kWidthFraction * *input.width)
+                        : notComputed(neededValues(input, false));
 
-    const std::string fromText = roundedNumber(r.fitFromLoad, 6) + " " + input.loadUnit + " or more";
+    const std::string fromText =
+        roundedNumber(r.fitFromLoad, 6) + " " + input.loadUnit + " or more";
     r.chin = fit(kChin, curve, r.loadingBranch, r.fitFromLoad, fromText);
     r.decourt = fit(kDecourt, curve, r.loadingBranch, r.fitFromLoad, fromText);
     r.hansen80 = fit(kHansen, curve, r.loadingBranch, r.fitFromLoad, fromText);

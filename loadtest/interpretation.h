@@ -37,9 +37,9 @@
 namespace qarvo::loadtest {
 
 struct InterpretationInput {
-    Curve curve;              // loads and movements of the top, in the units below
-    std::string loadUnit;     // a load unit of measured_units.h
-    std::string movementUnit; // a length unit of measured_units.h
+    Curve curve;                       // loads and movements of the top, in the units below
+    std::string loadUnit;              // a load unit of measured_units.h
+    std::string movementUnit;          // a length unit of measured_units.h
     std::optional<double> width;       // D, in the movement unit
     std::optional<double> stiffness;   // AE/L, load unit per movement unit
     std::optional<double> fitFromLoad; // in the load unit; none for half the greatest load
@@ -64,13 +64,13 @@ struct LimitResult {
 // Chin-Kondner, Decourt and Hansen 80 %: the fitted line y = C1 x + C2.
 struct FitResult {
     Outcome outcome = Outcome::NotComputed;
-    double ultimateLoad = 0.0;                 // when met
-    std::optional<double> ultimateMovement;    // Hansen 80 % only, when met
-    double slope = 0.0;                        // C1
-    double intercept = 0.0;                    // C2
-    std::optional<double> r2;                  // none when every y is the same
-    std::vector<std::size_t> points;           // the curve's points used (0-based)
-    std::string reason;                        // why not computed, or why no ultimate load
+    double ultimateLoad = 0.0;              // when met
+    std::optional<double> ultimateMovement; // Hansen 80 % only, when met
+    double slope = 0.0;                     // C1
+    double intercept = 0.0;                 // C2
+    std::optional<double> r2;               // none when every y is the same
+    std::vector<std::size_t> points;        // the curve's points used (0-based)
+    std::string reason;                     // why not computed, or why no ultimate load
 };
 
 enum class DavissonForm { English, SI }; // 0.15 in + D/120, or 3.8 mm + D/120

@@ -26,7 +26,8 @@ std::string jsonString(const std::string& text) {
 std::string limitJson(const LimitResult& limit) {
     if (limit.outcome != Outcome::Met)
         return "null";
-    return "{\"load\": " + jsonNumber(limit.load) + ", \"movement\": " + jsonNumber(limit.movement) + "}";
+    return "{\"load\": " + jsonNumber(limit.load) +
+           ", \"movement\": " + jsonNumber(limit.movement) + "}";
 }
 
 std::string fitJson(const FitResult& fit) {
@@ -34,13 +35,15 @@ std::string fitJson(const FitResult& fit) {
     for (const std::size_t i : fit.points)
         points += (points.empty() ? "" : ", ") + std::to_string(i + 1);
     return "{\"load\": " + (fit.outcome == Outcome::Met ? jsonNumber(fit.ultimateLoad) : "null") +
-           ", \"r2\": " + (fit.r2 ? jsonNumber(*fit.r2) : "null") + ", \"points\": [" + points + "]}";
+           ", \"r2\": " + (fit.r2 ? jsonNumber(*fit.r2) : "null") + ", \"points\": [" + points +
+           "]}";
 }
 
 std::string curveJson(const Curve& curve) {
     std::string out = "[";
     for (std::size_t i = 0; i < curve.size(); ++i)
-        out += (i ? ", [" : "[") + jsonNumber(curve[i].load) + ", " + jsonNumber(curve[i].movement) + "]";
+        out += (i ? ", [" : "[") + jsonNumber(curve[i].load) + ", " +
+               jsonNumber(curve[i].movement) + "]";
     return out + "]";
 }
 
@@ -69,11 +72,15 @@ std::string fitRow(const char* criterion, const FitResult& fit) {
     std::string row = padded(criterion, kCriterionWidth);
     if (fit.outcome == Outcome::NotComputed)
         return row + outcomeText(fit.outcome, fit.reason) + "\n";
-    row += padded(fit.outcome == Outcome::Met ? roundedNumber(fit.ultimateLoad, kShownDigits) : "none", kNumberWidth);
-    row += padded(fit.ultimateMovement && fit.outcome == Outcome::Met ? roundedNumber(*fit.ultimateMovement, kShownDigits)
-                                                                      : "",
+    row +=
+        padded(fit.outcome == Outcome::Met ? roundedNumber(fit.ultimateLoad, kShownDigits) : "none",
+               kNumberWidth);
+    row += padded(fit.ultimateMovement && fit.outcome == Outcome::Met
+                      ? roundedNumber(*fit.ultimateMovement, kShownDigits)
+                      : "",
                   kNumberWidth);
-    row += padded(fit.r2 ? roundedNumber(*fit.r2, kShownDigits) : "-", kNumberWidth) + pointRanges(fit.points) + "\n";
+    row += padded(fit.r2 ? roundedNumber(*fit.r2, kShownDigits) : "-", kNumberWidth) +
+           pointRanges(fit.points) + "\n";
     if (fit.outcome == Outcome::NotReached)
         row += padded("", kCriterionWidth) + fit.reason + "\n";
     return row;
@@ -82,19 +89,23 @@ std::string fitRow(const char* criterion, const FitResult& fit) {
 std::string headingText(const LoadTest& test, const TestInterpretation& t) {
     const Interpretation& r = *t.interpretation;
     std::string text = (test.name.empty() ? std::string("Load test") : test.name) + ": " +
-                       std::string(kindName(test.kind)) + " test of " + std::to_string(test.points.size()) +
-                       " points";
+                       std::string(kindName(test.kind)) + " test of " +
+                       std::to_string(test.points.size()) + " points";
     if (t.curve.equivalent)
-        text += ", equivalent top-down curve of " + std::to_string(t.curve.points.size()) + " points";
-    text += "\nLoads in " + r.loadUnit + ", movements in " + r.movementUnit + ".\nLoading branch: points 1-" +
-            std::to_string(r.loadingBranch) + ", up to the greatest load of " +
-            roundedNumber(r.greatestLoad, kShownDigits) + " " + r.loadUnit + ".\nFits: the points of the loading " +
-            "branch at loads of " + roundedNumber(r.fitFromLoad, kShownDigits) + " " + r.loadUnit + " or more.\n";
+        text +=
+            ", equivalent top-down curve of " + std::to_string(t.curve.points.size()) + " points";
+    text += "\nLoads in " + r.loadUnit + ", movements in " + r.movementUnit +
+            ".\nLoading branch: points 1-" + std::to_string(r.loadingBranch) +
+            ", up to the greatest load of " + roundedNumber(r.greatestLoad, kShownDigits) + " " +
+            r.loadUnit + ".\nFits: the points of the loading " + "branch at loads of " +
+            roundedNumber(r.fitFromLoad, kShownDigits) + " " + r.loadUnit + " or more.\n";
     if (r.davisson.outcome != Outcome::NotComputed)
-        text += "Offset lines: Davisson " + roundedNumber(r.davisson.offset, kShownDigits) + " " + r.movementUnit +
-                (r.davissonForm == DavissonForm::SI ? " (3.8 mm + D/120)" : " (0.15 in + D/120)") + ", D/30 " +
-                roundedNumber(r.offsetD30.offset, kShownDigits) + " " + r.movementUnit + "; 5 % of the width: " +
-                roundedNumber(r.fivePercent.offset, kShownDigits) + " " + r.movementUnit + ".\n";
+        text += "Offset lines: Davisson " + roundedNumber(r.davisson.offset, kShownDigits) + " " +
+                r.movementUnit +
+                (r.davissonForm == DavissonForm::SI ? " (3.8 mm + D/120)" : " (0.15 in + D/120)") +
+                ", D/30 " + roundedNumber(r.offsetD30.offset, kShownDigits) + " " + r.movementUnit +
+                "; 5 % of the width: " + roundedNumber(r.fivePercent.offset, kShownDigits) + " " +
+                r.movementUnit + ".\n";
     return text + "\n";
 }
 
@@ -116,8 +127,8 @@ std::string pointRanges(const std::vector<std::size_t>& points) {
 
 std::string interpretationJson(const TestInterpretation& t) {
     const Interpretation& r = *t.interpretation;
-    std::string json = "{\"units\": {\"load\": " + jsonString(r.loadUnit) + ", \"movement\": " +
-                       jsonString(r.movementUnit) + "}";
+    std::string json = "{\"units\": {\"load\": " + jsonString(r.loadUnit) +
+                       ", \"movement\": " + jsonString(r.movementUnit) + "}";
     json += ", \"davisson\": " + limitJson(r.davisson);
     json += ", \"offset_d30\": " + limitJson(r.offsetD30);
     json += ", \"five_percent\": " + limitJson(r.fivePercent);
@@ -132,8 +143,8 @@ std::string interpretationJson(const TestInterpretation& t) {
 std::string interpretationTable(const LoadTest& test, const TestInterpretation& t) {
     const Interpretation& r = *t.interpretation;
     std::string text = headingText(test, t);
-    text += padded("criterion", kCriterionWidth) + padded("load", kNumberWidth) + padded("movement", kNumberWidth) +
-            padded("r2", kNumberWidth) + "points\n";
+    text += padded("criterion", kCriterionWidth) + padded("load", kNumberWidth) +
+            padded("movement", kNumberWidth) + padded("r2", kNumberWidth) + "points\n";
     text += limitRow("Davisson offset limit", r.davisson);
     text += limitRow("Offset line D/30", r.offsetD30);
     text += limitRow("5 % of the width", r.fivePercent);

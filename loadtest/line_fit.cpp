@@ -4,7 +4,8 @@
 
 namespace qarvo::loadtest {
 
-std::optional<LineFit> leastSquaresLine(const std::vector<double>& x, const std::vector<double>& y) {
+std::optional<LineFit> leastSquaresLine(const std::vector<double>& x,
+                                        const std::vector<double>& y) {
     const std::size_t n = x.size();
     if (n < 2 || y.size() != n)
         return std::nullopt;

@@ -9,16 +9,15 @@ std::string_view kindName(TestKind kind) {
 }
 
 std::size_t loadingBranchSize(const Curve& curve) {
-    const auto greatest = std::max_element(curve.begin(), curve.end(), [](const CurvePoint& a, const CurvePoint& b) {
-        return a.load < b.load;
-    });
+    const auto greatest =
+        std::max_element(curve.begin(), curve.end(),
+                         [](const CurvePoint& a, const CurvePoint& b) { return a.load < b.load; });
     return greatest == curve.end() ? 0 : static_cast<std::size_t>(greatest - curve.begin()) + 1;
 }
 
 namespace {
 
-template <typename Movement>
-Curve curveOf(const LoadTest& test, Movement movement) {
+template <typename Movement> Curve curveOf(const LoadTest& test, Movement movement) {
     Curve curve;
     curve.reserve(test.points.size());
     for (const MeasuredPoint& point : test.points)

@@ -15,10 +15,10 @@ std::string quoted(std::string_view name) {
 }
 
 // The test of that name in `tests` (const or not), or its end.
-template <typename Tests>
-auto testNamed(Tests& tests, std::string_view name) {
+template <typename Tests> auto testNamed(Tests& tests, std::string_view name) {
     const std::string wanted = lowerCase(name);
-    return std::find_if(tests.begin(), tests.end(), [&](const LoadTest& t) { return lowerCase(t.name) == wanted; });
+    return std::find_if(tests.begin(), tests.end(),
+                        [&](const LoadTest& t) { return lowerCase(t.name) == wanted; });
 }
 
 } // namespace
@@ -26,7 +26,8 @@ auto testNamed(Tests& tests, std::string_view name) {
 std::optional<std::string> nameFault(std::string_view name) {
     if (trimmed(name).empty())
         return "a test needs a name";
-    if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+    if (std::any_of(name.begin(), name.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
         return "the name of a test is one line of text, without tabs";
     if (trimmed(name) != name)
         return "the name of a test has no blanks at its start or end";
@@ -44,12 +45,14 @@ std::optional<std::string> addTest(std::vector<LoadTest>& tests, LoadTest test) 
     if (auto fault = nameFault(test.name))
         return fault;
     if (const auto other = testNamed(tests, test.name); other != tests.end())
-        return "the project already has a test named " + quoted(other->name) + "; give this one another name";
+        return "the project already has a test named " + quoted(other->name) +
+               "; give this one another name";
     tests.push_back(std::move(test));
     return std::nullopt;
 }
 
-std::optional<std::string> renameTest(std::vector<LoadTest>& tests, std::string_view name, std::string_view newName) {
+std::optional<std::string> renameTest(std::vector<LoadTest>& tests, std::string_view name,
+                                      std::string_view newName) {
     const auto test = testNamed(tests, name);
     if (test == tests.end())
         return "the project has no test named " + quoted(name);

@@ -23,7 +23,8 @@ const LoadTest* findTest(const std::vector<LoadTest>& tests, std::string_view na
 
 // Each returns the reason it refused, or none when it did it.
 std::optional<std::string> addTest(std::vector<LoadTest>& tests, LoadTest test);
-std::optional<std::string> renameTest(std::vector<LoadTest>& tests, std::string_view name, std::string_view newName);
+std::optional<std::string> renameTest(std::vector<LoadTest>& tests, std::string_view name,
+                                      std::string_view newName);
 std::optional<std::string> removeTest(std::vector<LoadTest>& tests, std::string_view name);
 
 } // namespace qarvo::loadtest

@@ -9,9 +9,9 @@ namespace qarvo::loadtest {
 namespace {
 
 // Exact definitions.
-constexpr double kKNPerKip = 4.4482216152605;       // 1000 lbf
-constexpr double kKNPerShortTon = 2.0 * kKNPerKip;  // 2000 lbf
-constexpr double kKNPerTonne = 9.80665;             // one tonne-force
+constexpr double kKNPerKip = 4.4482216152605;      // 1000 lbf
+constexpr double kKNPerShortTon = 2.0 * kKNPerKip; // 2000 lbf
+constexpr double kKNPerTonne = 9.80665;            // one tonne-force
 constexpr double kMetresPerInch = 0.0254;
 constexpr double kMetresPerFoot = 12.0 * kMetresPerInch;
 constexpr double kKPaPerPsi = kKNPerKip / 1000.0 / (kMetresPerInch * kMetresPerInch);
@@ -46,7 +46,8 @@ constexpr MeasuredUnit kUnits[] = {
 // in case alone, and spreadsheets write "KN" and "IN".
 bool spelledAs(const MeasuredUnit& unit, std::string_view text) {
     const std::string lower = lowerCase(text);
-    return lowerCase(unit.symbol) == lower || (!unit.otherSpelling.empty() && lowerCase(unit.otherSpelling) == lower);
+    return lowerCase(unit.symbol) == lower ||
+           (!unit.otherSpelling.empty() && lowerCase(unit.otherSpelling) == lower);
 }
 
 const MeasuredUnit& unitNamed(std::string_view symbol) {
@@ -77,7 +78,8 @@ double converted(double value, std::string_view from, std::string_view to) {
     const MeasuredUnit& source = unitNamed(from);
     const MeasuredUnit& target = unitNamed(to);
     if (source.dimension != target.dimension)
-        throw std::invalid_argument("'" + std::string(from) + "' cannot be converted into '" + std::string(to) + "'");
+        throw std::invalid_argument("'" + std::string(from) + "' cannot be converted into '" +
+                                    std::string(to) + "'");
     return value * source.inBase / target.inBase;
 }
 

@@ -12,7 +12,8 @@ std::string shortestNumber(double value) {
 
 std::string roundedNumber(double value, int digits) {
     char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
     return std::string(buffer, ec == std::errc() ? end : buffer);
 }
 

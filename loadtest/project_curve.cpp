@@ -11,7 +11,8 @@ ProjectCurve projectCurve(const LoadTest& test, const input::Project& project) {
     ProjectCurve result{test.name, {}, std::move(curve.error), std::move(completed.notes)};
     result.notes.insert(result.notes.end(), curve.notes.begin(), curve.notes.end());
     if (!curve.points.empty())
-        result.points = inProjectUnits(curve.points, test.loadUnit, test.movementUnit, project.units);
+        result.points =
+            inProjectUnits(curve.points, test.loadUnit, test.movementUnit, project.units);
     return result;
 }
 

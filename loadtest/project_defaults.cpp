@@ -34,13 +34,14 @@ std::optional<Quantity> projectModulus(const input::Project& project) {
 
 std::optional<Quantity> shaftStiffness(const LoadTest& test, const std::optional<Quantity>& modulus,
                                        const input::Project& project) {
-    if (!test.width || !modulus || project.control.METHOD != kLengthGivenMethod || !(project.proposedDepth_ft > 0.0))
+    if (!test.width || !modulus || project.control.METHOD != kLengthGivenMethod ||
+        !(project.proposedDepth_ft > 0.0))
         return std::nullopt;
     const Quantity length = projectLength(project.proposedDepth_ft, project);
     const double width_m = converted(test.width->value, test.width->unit, "m");
     const double area_m2 = std::numbers::pi / 4.0 * width_m * width_m;
-    const double stiffness_kNPerM =
-        area_m2 * converted(modulus->value, modulus->unit, "kPa") / converted(length.value, length.unit, "m");
+    const double stiffness_kNPerM = area_m2 * converted(modulus->value, modulus->unit, "kPa") /
+                                    converted(length.value, length.unit, "m");
     const std::string unit = isSI(project) ? "kN/mm" : "kip/in";
     return Quantity{converted(stiffness_kNPerM, "kN/m", unit), unit};
 }
@@ -48,8 +49,8 @@ std::optional<Quantity> shaftStiffness(const LoadTest& test, const std::optional
 Quantity weightAboveCell(const LoadTest& test, const input::Project& project) {
     const double width_ft = converted(test.width->value, test.width->unit, "ft");
     const double cellDepth_ft = converted(test.cellDepth->value, test.cellDepth->unit, "ft");
-    const double weight_tons =
-        capacity::shaftGeometry(width_ft, 0.0, 0.0).effectiveWeight_tons(cellDepth_ft, project.waterTable_ft);
+    const double weight_tons = capacity::shaftGeometry(width_ft, 0.0, 0.0)
+                                   .effectiveWeight_tons(cellDepth_ft, project.waterTable_ft);
     const std::string unit = isSI(project) ? "kN" : "ton";
     return {converted(weight_tons, "ton", unit), unit};
 }
@@ -61,25 +62,29 @@ CompletedTest completedFromProject(const LoadTest& test, const input::Project& p
     LoadTest& t = completed.test;
     if (!t.width && project.shaft.DSTART_ft > 0.0) {
         t.width = projectLength(project.shaft.DSTART_ft, project);
-        completed.notes.push_back("the width, " + shown(*t.width) + ", is the diameter of the project's shaft");
+        completed.notes.push_back("the width, " + shown(*t.width) +
+                                  ", is the diameter of the project's shaft");
     }
     // A static test has no modulus of its own: the shaft's gives its stiffness.
     if (t.kind == TestKind::Bidirectional && !t.modulus) {
         t.modulus = projectModulus(project);
         if (t.modulus)
-            completed.notes.push_back("the modulus, " + shown(*t.modulus) + ", is the project's concrete modulus Ec");
+            completed.notes.push_back("the modulus, " + shown(*t.modulus) +
+                                      ", is the project's concrete modulus Ec");
     }
     if (!t.stiffness) {
         t.stiffness = shaftStiffness(t, t.modulus ? t.modulus : projectModulus(project), project);
         if (t.stiffness)
-            completed.notes.push_back("the stiffness AE/L, " + shown(*t.stiffness) + ", is that of the project's shaft " +
-                                      shown(projectLength(project.proposedDepth_ft, project)) + " long");
+            completed.notes.push_back(
+                "the stiffness AE/L, " + shown(*t.stiffness) + ", is that of the project's shaft " +
+                shown(projectLength(project.proposedDepth_ft, project)) + " long");
     }
     if (t.kind == TestKind::Bidirectional && !t.weightAboveCell && t.width && t.cellDepth) {
         t.weightAboveCell = weightAboveCell(t, project);
-        completed.notes.push_back("the weight above the cell, " + shown(*t.weightAboveCell) +
-                                  ", is the effective weight of the shaft above it (less the water it displaces "
-                                  "below the water table)");
+        completed.notes.push_back(
+            "the weight above the cell, " + shown(*t.weightAboveCell) +
+            ", is the effective weight of the shaft above it (less the water it displaces "
+            "below the water table)");
     }
     return completed;
 }

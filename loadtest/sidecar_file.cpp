@@ -28,13 +28,14 @@ void checkLayout(const std::vector<TextLine>& lines) {
     const std::string_view number = first.substr(std::min(first.size(), kSignature.size()));
     int layout = 0;
     const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), layout);
-    if (first.substr(0, kSignature.size()) != kSignature || ec != std::errc() || end != number.data() + number.size() ||
-        layout < 1)
-        stop(1, "not a file of a project's load tests: its first line must be \"" + std::string(kSignature) +
-                    std::to_string(kSidecarLayout) + "\"");
+    if (first.substr(0, kSignature.size()) != kSignature || ec != std::errc() ||
+        end != number.data() + number.size() || layout < 1)
+        stop(1, "not a file of a project's load tests: its first line must be \"" +
+                    std::string(kSignature) + std::to_string(kSidecarLayout) + "\"");
     if (layout > kSidecarLayout)
-        stop(1, "a newer version of the program wrote these load tests (layout " + std::to_string(layout) +
-                    "); this version reads layout " + std::to_string(kSidecarLayout));
+        stop(1, "a newer version of the program wrote these load tests (layout " +
+                    std::to_string(layout) + "); this version reads layout " +
+                    std::to_string(kSidecarLayout));
 }
 
 // The lines between `begin` (the line "test") and the line "end test", as
@@ -46,7 +47,8 @@ std::string_view blockText(const TextLine& begin, const TextLine* last) {
     while (*from != '\n') // to the start of the next line
         ++from;
     ++from;
-    return std::string_view(from, static_cast<std::size_t>(last->text.data() + last->text.size() - from));
+    return std::string_view(from,
+                            static_cast<std::size_t>(last->text.data() + last->text.size() - from));
 }
 
 // The test of the lines after `begin`; `next` moves past its "end test".
@@ -58,13 +60,14 @@ LoadTest readBlock(const std::vector<TextLine>& lines, std::size_t& next) {
         if (content == kTestEnds)
             break;
         if (content == kTestBegins)
-            stop(lines[next].number, "a test begins before the test of line " + std::to_string(begin.number) +
-                                         " ends with a line \"" + std::string(kTestEnds) + "\"");
+            stop(lines[next].number, "a test begins before the test of line " +
+                                         std::to_string(begin.number) + " ends with a line \"" +
+                                         std::string(kTestEnds) + "\"");
         last = &lines[next];
     }
     if (next == lines.size())
-        stop(lines.back().number, "the test of line " + std::to_string(begin.number) + " has no line \"" +
-                                      std::string(kTestEnds) + "\"");
+        stop(lines.back().number, "the test of line " + std::to_string(begin.number) +
+                                      " has no line \"" + std::string(kTestEnds) + "\"");
     ++next;
     const LoadTestRead read = readLoadTestText(blockText(begin, last));
     if (read.fault) {
@@ -119,7 +122,8 @@ SidecarRead readSidecarFile(const std::string& path) {
 std::string sidecarText(const std::vector<LoadTest>& tests) {
     std::string text = std::string(kSignature) + std::to_string(kSidecarLayout) + "\n";
     for (const LoadTest& test : tests)
-        text += "\n" + std::string(kTestBegins) + "\n" + loadTestText(test) + std::string(kTestEnds) + "\n";
+        text += "\n" + std::string(kTestBegins) + "\n" + loadTestText(test) +
+                std::string(kTestEnds) + "\n";
     return text;
 }
 

@@ -19,23 +19,29 @@ struct ColumnName {
     Role role;
 };
 
+// clang-format off
 constexpr ColumnName kColumnNames[] = {
-    {"load", Role::Load},
-    {"movement", Role::Top},
-    {"settlement", Role::Top},
-    {"displacement", Role::Top},
-    {"upward", Role::Upward},
-    {"upward movement", Role::Upward},
-    {"downward", Role::Downward},
+    {"load",              Role::Load},
+    {"movement",          Role::Top},
+    {"settlement",        Role::Top},
+    {"displacement",      Role::Top},
+    {"upward",            Role::Upward},
+    {"upward movement",   Role::Upward},
+    {"downward",          Role::Downward},
     {"downward movement", Role::Downward},
 };
+// clang-format on
 
 std::string roleName(Role role) {
     switch (role) {
-    case Role::Load: return "load";
-    case Role::Top: return "movement";
-    case Role::Upward: return "upward movement";
-    case Role::Downward: return "downward movement";
+    case Role::Load:
+        return "load";
+    case Role::Top:
+        return "movement";
+    case Role::Upward:
+        return "upward movement";
+    case Role::Downward:
+        return "downward movement";
     }
     return {};
 }
@@ -66,11 +72,16 @@ constexpr HeaderKey kHeaderKeys[] = {
 
 std::optional<Quantity>& quantityOf(LoadTest& test, Key key) {
     switch (key) {
-    case Key::Width: return test.width;
-    case Key::Stiffness: return test.stiffness;
-    case Key::CellDepth: return test.cellDepth;
-    case Key::Modulus: return test.modulus;
-    default: return test.weightAboveCell;
+    case Key::Width:
+        return test.width;
+    case Key::Stiffness:
+        return test.stiffness;
+    case Key::CellDepth:
+        return test.cellDepth;
+    case Key::Modulus:
+        return test.modulus;
+    default:
+        return test.weightAboveCell;
     }
 }
 
@@ -116,13 +127,15 @@ public:
     LoadTestRead read(std::string_view text) {
         const std::vector<TextLine> lines = textLines(text);
         try {
-            const auto columnRow = std::find_if(lines.begin(), lines.end(), [](const TextLine& line) {
-                const std::string_view content = trimmed(line.text);
-                return !content.empty() && content.front() != '#';
-            });
+            const auto columnRow =
+                std::find_if(lines.begin(), lines.end(), [](const TextLine& line) {
+                    const std::string_view content = trimmed(line.text);
+                    return !content.empty() && content.front() != '#';
+                });
             if (columnRow == lines.end())
-                throw Stop{{lines.empty() ? 1 : lines.back().number, 0,
-                            "no column row naming the columns, such as \"load (kN), movement (mm)\""}};
+                throw Stop{
+                    {lines.empty() ? 1 : lines.back().number, 0,
+                     "no column row naming the columns, such as \"load (kN), movement (mm)\""}};
             separator_ = separatorOf(*columnRow);
             for (const TextLine& line : lines)
                 readLine(line, line.number == columnRow->number);
@@ -146,11 +159,13 @@ private:
         const SeparatorCount count = separatorsIn(trimmed(columnRow.text));
         const int kinds = (count.commas > 0) + (count.semicolons > 0) + (count.tabs > 0);
         if (kinds > 1)
-            lineFault(columnRow.number, "the separators are ambiguous: the column row holds more than one of "
-                                        "comma, semicolon and tab; separate the columns with one of them");
+            lineFault(columnRow.number,
+                      "the separators are ambiguous: the column row holds more than one of "
+                      "comma, semicolon and tab; separate the columns with one of them");
         if (kinds == 0)
-            lineFault(columnRow.number, "the column row names one column; separate the columns with commas, "
-                                        "semicolons or tabs, as in \"load (kN), movement (mm)\"");
+            lineFault(columnRow.number,
+                      "the column row names one column; separate the columns with commas, "
+                      "semicolons or tabs, as in \"load (kN), movement (mm)\"");
         return count.commas > 0 ? ',' : count.semicolons > 0 ? ';' : '\t';
     }
 
@@ -198,8 +213,9 @@ private:
         const std::string_view value = trimmed(body.substr(colon + 1));
         const std::string_view at = value.empty() ? body.substr(colon) : value;
         if (const auto earlier = given_.find(header->key); earlier != given_.end())
-            fault(line, at, "the " + std::string(header->name) + " is given twice, first on line " +
-                                std::to_string(earlier->second.line));
+            fault(line, at,
+                  "the " + std::string(header->name) + " is given twice, first on line " +
+                      std::to_string(earlier->second.line));
         given_[header->key] = {line.number, columnOf(line.text, at)};
         if (header->key == Key::Name)
             test_.name = std::string(value);
@@ -214,30 +230,39 @@ private:
     void readType(const TextLine& line, std::string_view value) {
         const std::string type = lowerCase(withoutRemark(value));
         if (type != "static" && type != "bidirectional")
-            fault(line, value, "the type is static or bidirectional, not " + rules::quotedWord(value));
+            fault(line, value,
+                  "the type is static or bidirectional, not " + rules::quotedWord(value));
         typeGiven_ = type == "static" ? TestKind::Static : TestKind::Bidirectional;
     }
 
-    Quantity quantity(const TextLine& line, std::string_view at, std::string_view value, const HeaderKey& key) {
+    Quantity quantity(const TextLine& line, std::string_view at, std::string_view value,
+                      const HeaderKey& key) {
         const std::string what(key.name);
-        const std::string advice = "write the " + what + " with its unit, as in \"" + std::string(key.example) + "\"";
+        const std::string advice =
+            "write the " + what + " with its unit, as in \"" + std::string(key.example) + "\"";
         const std::size_t end = value.find_first_not_of("+-0123456789.,eE");
         const std::string_view numberText = trimmed(value.substr(0, end));
-        const std::string_view unitText = end == std::string_view::npos ? std::string_view() : trimmed(value.substr(end));
+        const std::string_view unitText =
+            end == std::string_view::npos ? std::string_view() : trimmed(value.substr(end));
         if (numberText.empty())
-            fault(line, at, (value.empty() ? "the " + what + " has no value" : rules::quotedWord(value) + " is not a number") +
-                                ": " + advice);
+            fault(line, at,
+                  (value.empty() ? "the " + what + " has no value"
+                                 : rules::quotedWord(value) + " is not a number") +
+                      ": " + advice);
         const double number = numberIn(line, numberText, what);
         if (unitText.empty())
-            fault(line, numberText, "the " + what + " has no unit: " + advice + "; the units are " +
-                                        unitSymbols(key.dimension));
+            fault(line, numberText,
+                  "the " + what + " has no unit: " + advice + "; the units are " +
+                      unitSymbols(key.dimension));
         const MeasuredUnit* unit = findUnit(unitText, key.dimension);
         if (!unit)
-            fault(line, unitText, "unknown unit " + rules::quotedWord(unitText) + " of the " + what + "; the units are " +
-                                      unitSymbols(key.dimension));
+            fault(line, unitText,
+                  "unknown unit " + rules::quotedWord(unitText) + " of the " + what +
+                      "; the units are " + unitSymbols(key.dimension));
         const bool mayBeZero = key.key == Key::WeightAboveCell;
         if (number < 0.0 || (number == 0.0 && !mayBeZero))
-            fault(line, numberText, "the " + what + " must be " + (mayBeZero ? "0 or more" : "above zero"));
+            fault(line, numberText,
+                  "the " + what + " must be " + (mayBeZero ? "0 or more" : "above zero"));
         return {number, std::string(unit->symbol)};
     }
 
@@ -249,22 +274,26 @@ private:
             const auto column = std::find_if(std::begin(kColumnNames), std::end(kColumnNames),
                                              [&](const ColumnName& c) { return c.name == name; });
             if (column == std::end(kColumnNames))
-                fault(line, title, "unknown column " + rules::quotedWord(title) +
-                                       "; a static test has the columns load and movement, a bidirectional test "
-                                       "load, upward and downward");
+                fault(line, title,
+                      "unknown column " + rules::quotedWord(title) +
+                          "; a static test has the columns load and movement, a bidirectional test "
+                          "load, upward and downward");
             if (std::find(roles_.begin(), roles_.end(), column->role) != roles_.end())
                 fault(line, title, "the " + roleName(column->role) + " column is named twice");
             readColumnUnit(line, title, open, column->role);
             roles_.push_back(column->role);
         }
-        const auto has = [&](Role role) { return std::find(roles_.begin(), roles_.end(), role) != roles_.end(); };
+        const auto has = [&](Role role) {
+            return std::find(roles_.begin(), roles_.end(), role) != roles_.end();
+        };
         if (roles_.size() == 2 && has(Role::Load) && has(Role::Top))
             test_.kind = TestKind::Static;
         else if (roles_.size() == 3 && has(Role::Load) && has(Role::Upward) && has(Role::Downward))
             test_.kind = TestKind::Bidirectional;
         else
-            lineFault(line.number, "a static test has the columns load and movement, a bidirectional test load, "
-                                   "upward and downward, each with its unit: \"load (kN), movement (mm)\"");
+            lineFault(line.number,
+                      "a static test has the columns load and movement, a bidirectional test load, "
+                      "upward and downward, each with its unit: \"load (kN), movement (mm)\"");
     }
 
     void readColumnUnit(const TextLine& line, std::string_view title, std::size_t open, Role role) {
@@ -272,38 +301,44 @@ private:
         const std::string what = roleName(role);
         const std::size_t close = title.find(')', open);
         if (open == std::string_view::npos || close == std::string_view::npos)
-            fault(line, title, "the " + what + " column names no unit: write it in parentheses, as in \"" +
-                                   std::string(role == Role::Load ? "load (kN)" : "movement (mm)") +
-                                   "\"; the units are " + unitSymbols(dimension));
+            fault(line, title,
+                  "the " + what + " column names no unit: write it in parentheses, as in \"" +
+                      std::string(role == Role::Load ? "load (kN)" : "movement (mm)") +
+                      "\"; the units are " + unitSymbols(dimension));
         const std::string_view unitText = trimmed(title.substr(open + 1, close - open - 1));
         const MeasuredUnit* unit = findUnit(unitText, dimension);
         if (!unit)
             fault(line, unitText.empty() ? title.substr(open) : unitText,
-                  (unitText.empty() ? "the " + what + " column names no unit"
-                                    : "unknown unit " + rules::quotedWord(unitText) + " of the " + what) +
+                  (unitText.empty()
+                       ? "the " + what + " column names no unit"
+                       : "unknown unit " + rules::quotedWord(unitText) + " of the " + what) +
                       "; the units are " + unitSymbols(dimension));
         std::string& kept = role == Role::Load ? test_.loadUnit : test_.movementUnit;
         if (!kept.empty() && kept != unit->symbol)
-            fault(line, unitText, "the " + what + " is in " + std::string(unit->symbol) + " but the other movement in " +
-                                      kept + "; give every movement in one unit");
+            fault(line, unitText,
+                  "the " + what + " is in " + std::string(unit->symbol) +
+                      " but the other movement in " + kept + "; give every movement in one unit");
         kept = std::string(unit->symbol);
     }
 
     void readRow(const TextLine& line) {
         const SeparatorCount count = separatorsIn(trimmed(line.text));
-        const bool otherSeparator = (separator_ != ';' && count.semicolons > 0) || (separator_ != '\t' && count.tabs > 0);
+        const bool otherSeparator =
+            (separator_ != ';' && count.semicolons > 0) || (separator_ != '\t' && count.tabs > 0);
         if (otherSeparator)
-            lineFault(line.number, "the separators are ambiguous: the column row separates its columns with " +
-                                       separatorName(separator_) + " but this row holds " +
-                                       (separator_ != ';' && count.semicolons > 0 ? "a semicolon" : "a tab"));
+            lineFault(line.number,
+                      "the separators are ambiguous: the column row separates its columns with " +
+                          separatorName(separator_) + " but this row holds " +
+                          (separator_ != ';' && count.semicolons > 0 ? "a semicolon" : "a tab"));
         const std::vector<std::string_view> fields = fieldsOf(line);
         if (fields.size() != roles_.size())
-            lineFault(line.number,
-                      std::to_string(fields.size()) + (fields.size() == 1 ? " value" : " values") + " for " +
-                          std::to_string(roles_.size()) + " columns" +
-                          (separator_ == ',' && fields.size() > roles_.size()
-                               ? "; numbers with a decimal comma need semicolons or tabs between the columns"
-                               : ""));
+            lineFault(line.number, std::to_string(fields.size()) +
+                                       (fields.size() == 1 ? " value" : " values") + " for " +
+                                       std::to_string(roles_.size()) + " columns" +
+                                       (separator_ == ',' && fields.size() > roles_.size()
+                                            ? "; numbers with a decimal comma need semicolons or "
+                                              "tabs between the columns"
+                                            : ""));
         MeasuredPoint point;
         for (std::size_t i = 0; i < roles_.size(); ++i) {
             const double value = numberIn(line, fields[i], roleName(roles_[i]));
@@ -330,10 +365,13 @@ private:
         const bool comma = text.find(',') != std::string_view::npos;
         const bool point = text.find('.') != std::string_view::npos;
         if (comma && separator_ == ',')
-            fault(line, text, rules::quotedWord(text) + " is not a number: with commas between the columns the "
-                                                        "decimal separator is a point");
+            fault(line, text,
+                  rules::quotedWord(text) + " is not a number: with commas between the columns the "
+                                            "decimal separator is a point");
         if (comma && point)
-            fault(line, text, rules::quotedWord(text) + " is not a number: write it without a thousands separator");
+            fault(line, text,
+                  rules::quotedWord(text) +
+                      " is not a number: write it without a thousands separator");
         if (comma || point)
             keepDecimalMark(line, text, comma ? ',' : '.');
         std::string word(text);
@@ -342,7 +380,8 @@ private:
         if (reading.fault == rules::NumberFault::OutOfRange)
             fault(line, text, rules::quotedWord(text) + " is too large a number for the " + what);
         if (reading.fault != rules::NumberFault::None)
-            fault(line, text, rules::quotedWord(text) + " is not a number; the " + what + " goes here");
+            fault(line, text,
+                  rules::quotedWord(text) + " is not a number; the " + what + " goes here");
         return reading.value;
     }
 
@@ -351,39 +390,50 @@ private:
             decimalMark_ = mark;
             decimalMarkLine_ = line.number;
         } else if (decimalMark_ != mark) {
-            const auto name = [](char c) { return std::string(c == ',' ? "a decimal comma" : "a decimal point"); };
-            fault(line, text, "the decimal separator is ambiguous: " + rules::quotedWord(text) + " has " + name(mark) +
-                                  " but line " + std::to_string(decimalMarkLine_) + " " + name(decimalMark_) +
-                                  "; write every number with one of them");
+            const auto name = [](char c) {
+                return std::string(c == ',' ? "a decimal comma" : "a decimal point");
+            };
+            fault(line, text,
+                  "the decimal separator is ambiguous: " + rules::quotedWord(text) + " has " +
+                      name(mark) + " but line " + std::to_string(decimalMarkLine_) + " " +
+                      name(decimalMark_) + "; write every number with one of them");
         }
     }
 
     void checkWhole(int lastLine) {
         if (test_.points.size() < 3)
             lineFault(lastPointLine_ > 0 ? lastPointLine_ : lastLine,
-                      "a test needs at least three points; this file has " + std::to_string(test_.points.size()));
-        if (std::none_of(test_.points.begin(), test_.points.end(), [](const MeasuredPoint& p) { return p.load > 0.0; }))
+                      "a test needs at least three points; this file has " +
+                          std::to_string(test_.points.size()));
+        if (std::none_of(test_.points.begin(), test_.points.end(),
+                         [](const MeasuredPoint& p) { return p.load > 0.0; }))
             lineFault(lastPointLine_, "every load is zero");
         checkKind();
-        readMovementsAsMagnitudes(&MeasuredPoint::movement,
-                                  test_.kind == TestKind::Static ? "movements" : "upward movements");
+        readMovementsAsMagnitudes(&MeasuredPoint::movement, test_.kind == TestKind::Static
+                                                                ? "movements"
+                                                                : "upward movements");
         readMovementsAsMagnitudes(&MeasuredPoint::downward, "downward movements");
     }
 
     void checkKind() {
         const std::string kind(kindName(test_.kind));
-        const std::string columns = test_.kind == TestKind::Static ? "load and movement" : "load, upward and downward";
+        const std::string columns =
+            test_.kind == TestKind::Static ? "load and movement" : "load, upward and downward";
         if (typeGiven_ && *typeGiven_ != test_.kind)
-            faultAtKey(Key::Type, "the type says " + std::string(kindName(*typeGiven_)) + " but the columns are " +
-                                      columns + ", those of a " + kind + " test");
+            faultAtKey(Key::Type, "the type says " + std::string(kindName(*typeGiven_)) +
+                                      " but the columns are " + columns + ", those of a " + kind +
+                                      " test");
         for (const HeaderKey& key : kHeaderKeys)
             if (key.bidirectionalOnly && test_.kind == TestKind::Static && given_.count(key.key))
-                faultAtKey(key.key, "the " + std::string(key.name) +
-                                        " belongs to a bidirectional test; this one is static (its columns are " +
-                                        columns + ")");
+                faultAtKey(
+                    key.key,
+                    "the " + std::string(key.name) +
+                        " belongs to a bidirectional test; this one is static (its columns are " +
+                        columns + ")");
         if (test_.kind == TestKind::Bidirectional && !test_.cellDepth)
-            lineFault(columnRowLine_, "a bidirectional test needs the depth of its cell below the shaft's top: "
-                                      "add a line \"# cell depth: 40 ft\"");
+            lineFault(columnRowLine_,
+                      "a bidirectional test needs the depth of its cell below the shaft's top: "
+                      "add a line \"# cell depth: 40 ft\"");
     }
 
     [[noreturn]] void faultAtKey(Key key, std::string message) const {
@@ -395,13 +445,16 @@ private:
     // sign of a settlement; they are read as magnitudes.
     void readMovementsAsMagnitudes(double MeasuredPoint::*movement, const std::string& what) {
         auto& points = test_.points;
-        const bool negative = std::all_of(points.begin(), points.end(), [&](const auto& p) { return p.*movement <= 0.0; }) &&
-                              std::any_of(points.begin(), points.end(), [&](const auto& p) { return p.*movement < 0.0; });
+        const bool negative = std::all_of(points.begin(), points.end(),
+                                          [&](const auto& p) { return p.*movement <= 0.0; }) &&
+                              std::any_of(points.begin(), points.end(),
+                                          [&](const auto& p) { return p.*movement < 0.0; });
         if (!negative)
             return;
         for (MeasuredPoint& p : points)
             p.*movement = 0.0 - p.*movement; // a zero stays +0
-        notes_.push_back("the " + what + " are given as negative numbers; they are read as magnitudes");
+        notes_.push_back("the " + what +
+                         " are given as negative numbers; they are read as magnitudes");
     }
 
     struct Place {

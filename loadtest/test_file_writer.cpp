@@ -13,7 +13,8 @@ void writeText(std::string& out, const char* key, const std::string& value) {
 
 void writeQuantity(std::string& out, const char* key, const std::optional<Quantity>& quantity) {
     if (quantity)
-        out += "# " + std::string(key) + ": " + shortestNumber(quantity->value) + " " + quantity->unit + "\n";
+        out += "# " + std::string(key) + ": " + shortestNumber(quantity->value) + " " +
+               quantity->unit + "\n";
 }
 
 } // namespace
@@ -30,8 +31,8 @@ std::string loadTestText(const LoadTest& test) {
     writeQuantity(out, "weight above cell", test.weightAboveCell);
     const bool bidirectional = test.kind == TestKind::Bidirectional;
     out += "load (" + test.loadUnit + "), " +
-           (bidirectional ? "upward (" + test.movementUnit + "), downward (" : "movement (") + test.movementUnit +
-           ")\n";
+           (bidirectional ? "upward (" + test.movementUnit + "), downward (" : "movement (") +
+           test.movementUnit + ")\n";
     for (const MeasuredPoint& point : test.points) {
         out += shortestNumber(point.load) + ", " + shortestNumber(point.movement);
         if (bidirectional)

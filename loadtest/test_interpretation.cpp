@@ -32,7 +32,8 @@ TestInterpretation interpretTest(const LoadTest& test, std::optional<double> fit
     if (test.width)
         input.width = converted(test.width->value, test.width->unit, test.movementUnit);
     if (test.stiffness) {
-        const double perMetre = converted(converted(test.stiffness->value, test.stiffness->unit, "kN/m"), "kN", test.loadUnit);
+        const double perMetre = converted(
+            converted(test.stiffness->value, test.stiffness->unit, "kN/m"), "kN", test.loadUnit);
         input.stiffness = perMetre * converted(1.0, test.movementUnit, "m");
     }
     input.fitFromLoad = fitFromLoad;
@@ -40,8 +41,8 @@ TestInterpretation interpretTest(const LoadTest& test, std::optional<double> fit
     return result;
 }
 
-Curve inProjectUnits(const Curve& curve, const std::string& loadUnit, const std::string& movementUnit,
-                     input::UnitSystem units) {
+Curve inProjectUnits(const Curve& curve, const std::string& loadUnit,
+                     const std::string& movementUnit, input::UnitSystem units) {
     const double loadFactor = converted(1.0, loadUnit, projectLoadUnit(units));
     const double movementFactor = converted(1.0, movementUnit, projectMovementUnit(units));
     Curve out;

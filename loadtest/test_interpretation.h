@@ -17,10 +17,10 @@
 namespace qarvo::loadtest {
 
 struct TopDownCurve {
-    Curve points;                            // in the test's units; empty when it cannot be formed
+    Curve points; // in the test's units; empty when it cannot be formed
     std::optional<EquivalentCurve> equivalent; // a bidirectional test's, with where it stops
-    std::string error;                       // why there is no curve
-    std::vector<std::string> notes;          // what was assumed, where it stops
+    std::string error;                         // why there is no curve
+    std::vector<std::string> notes;            // what was assumed, where it stops
 };
 
 // Every point of a static test (its unloading too); the equivalent curve
@@ -35,11 +35,12 @@ struct TestInterpretation {
 // The criteria on the test's top-down curve, with the width and stiffness
 // of its header in the curve's units; `fitFromLoad` in the test's load
 // unit (none: half the greatest load).
-TestInterpretation interpretTest(const LoadTest& test, std::optional<double> fitFromLoad = std::nullopt);
+TestInterpretation interpretTest(const LoadTest& test,
+                                 std::optional<double> fitFromLoad = std::nullopt);
 
 // A curve of the test's units in those of the project's load-settlement
 // curves: tons and inches (English) or kN and metres (SI).
-Curve inProjectUnits(const Curve& curve, const std::string& loadUnit, const std::string& movementUnit,
-                     input::UnitSystem units);
+Curve inProjectUnits(const Curve& curve, const std::string& loadUnit,
+                     const std::string& movementUnit, input::UnitSystem units);
 
 } // namespace qarvo::loadtest

@@ -32,9 +32,10 @@ std::vector<TextLine> textLines(std::string_view text) {
 }
 
 int columnOf(std::string_view line, std::string_view part) {
-    const std::size_t offset = part.data() >= line.data() && part.data() <= line.data() + line.size()
-                                   ? static_cast<std::size_t>(part.data() - line.data())
-                                   : 0;
+    const std::size_t offset =
+        part.data() >= line.data() && part.data() <= line.data() + line.size()
+            ? static_cast<std::size_t>(part.data() - line.data())
+            : 0;
     int column = 1;
     for (std::size_t i = 0; i < offset; ++i)
         if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) // not a continuation byte

@@ -28,8 +28,10 @@ namespace {
 void expectSameCurve(const Curve& actual, const Curve& expected) {
     ASSERT_EQ(actual.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_NEAR(actual[i].load, expected[i].load, 1e-9 * (1.0 + expected[i].load)) << "point " << i;
-        EXPECT_NEAR(actual[i].movement, expected[i].movement, 1e-9 * (1.0 + expected[i].movement)) << "point " << i;
+        EXPECT_NEAR(actual[i].load, expected[i].load, 1e-9 * (1.0 + expected[i].load))
+            << "point " << i;
+        EXPECT_NEAR(actual[i].movement, expected[i].movement, 1e-9 * (1.0 + expected[i].movement))
+            << "point " << i;
     }
 }
 
@@ -38,18 +40,20 @@ const Curve kDownward = {{0, 0}, {1000, 2}, {2000, 5}, {3000, 12}};
 
 TEST(EquivalentCurve, FollowsTheConstructionComputedByHand) {
     const EquivalentCurve curve = equivalentCurve(kUpward, kDownward, {10000.0, 5.0e6, 200.0});
-    const Curve expected = {{0.0, 0.0},
-                            {1300.0, 2.8},
-                            {2300.0, 5.3},
-                            {3133.0 + 1.0 / 3.0, 3.0 + 0.001 * (3133.0 + 1.0 / 3.0 + 1333.0 + 1.0 / 3.0)},
-                            {4466.0 + 2.0 / 3.0, 5.0 + 0.001 * (4466.0 + 2.0 / 3.0 + 2000.0)},
-                            {2800.0 + 2000.0 + 1000.0 / 7.0, 6.0 + 0.001 * (2800.0 + 2.0 * (2000.0 + 1000.0 / 7.0))}};
+    const Curve expected = {
+        {0.0, 0.0},
+        {1300.0, 2.8},
+        {2300.0, 5.3},
+        {3133.0 + 1.0 / 3.0, 3.0 + 0.001 * (3133.0 + 1.0 / 3.0 + 1333.0 + 1.0 / 3.0)},
+        {4466.0 + 2.0 / 3.0, 5.0 + 0.001 * (4466.0 + 2.0 / 3.0 + 2000.0)},
+        {2800.0 + 2000.0 + 1000.0 / 7.0, 6.0 + 0.001 * (2800.0 + 2.0 * (2000.0 + 1000.0 / 7.0))}};
     expectSameCurve(curve.points, expected);
     EXPECT_NEAR(curve.points[5].movement, 13.085714, 1e-6);
     EXPECT_EQ(curve.endMovement, 6.0);
     EXPECT_EQ(curve.shorter, MeasuredCurve::Upward);
-    EXPECT_EQ(stopText(curve, "mm"), "the equivalent curve stops at a movement of 6 mm, where the upward curve "
-                                     "ends; larger movements are not extrapolated");
+    EXPECT_EQ(stopText(curve, "mm"),
+              "the equivalent curve stops at a movement of 6 mm, where the upward curve "
+              "ends; larger movements are not extrapolated");
 }
 
 TEST(EquivalentCurve, UsesTheLoadingBranchesAndStopsAtTheShorterOne) {
@@ -84,7 +88,8 @@ TEST(EquivalentCurve, TakesTheShaftFromTheTestsHeaderInItsUnits) {
     EXPECT_EQ(result.notes.front(), "no weight above the cell is given; it is taken as 0");
 
     test.weightAboveCell = Quantity{0.2, "MN"};
-    const Curve withWeight = equivalentCurve(kUpward, kDownward, {10000.0, rigidity_kN, 200.0}).points;
+    const Curve withWeight =
+        equivalentCurve(kUpward, kDownward, {10000.0, rigidity_kN, 200.0}).points;
     expectSameCurve(equivalentCurve(test).curve->points, withWeight);
     expectSameCurve(topDownCurve(test).points, withWeight);
 }

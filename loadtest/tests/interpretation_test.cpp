@@ -20,10 +20,12 @@ namespace {
 // w = 10 + 10 t. On w = Q/1000 + 20, 2500 kN lies 2.5 below and 2600 kN
 // (35 mm) 12.4 beyond: t = 2.5/14.9, Q = 2500 + 100 t, w = 20 + 15 t. At
 // 30 mm: t = 10/15 between 2500 and 2600 kN.
-const Curve kSI = {{0, 0}, {500, 1}, {1000, 2.5}, {1500, 5}, {2000, 10}, {2500, 20}, {2600, 35}, {2400, 30}, {0, 25}};
+const Curve kSI = {{0, 0},     {500, 1},   {1000, 2.5}, {1500, 5}, {2000, 10},
+                   {2500, 20}, {2600, 35}, {2400, 30},  {0, 25}};
 // The same up to 2500 kN, then unloading: (2000 kN, 31 mm) lies beyond the
 // D/30 and 5 % lines, but the loading branch ends at 2500 kN, short of both.
-const Curve kUnloadedEarly = {{0, 0}, {500, 1}, {1000, 2.5}, {1500, 5}, {2000, 10}, {2500, 20}, {2000, 31}, {0, 26}};
+const Curve kUnloadedEarly = {{0, 0},     {500, 1},   {1000, 2.5}, {1500, 5},
+                              {2000, 10}, {2500, 20}, {2000, 31},  {0, 26}};
 // kip and in, D = 36 in, AE/L = 5000 kip/in. English form: 0.15 + 36/120 =
 // 0.45 in; D/30 = 1.2 in; 5 % = 1.8 in. Davisson: 600 kip (0.5 in) lies
 // 0.07 below Q/5000 + 0.45, 800 kip (1.0 in) 0.39 beyond: t = 0.07/0.46.
@@ -61,21 +63,42 @@ void expectMet(const LimitResult& result, const Met& expected, const std::string
 TEST(Interpretation, FindsTheOffsetLimitsWhereTheLoadingBranchMeetsThem) {
     const Met notReached{Outcome::NotReached, 0.0, 0.0};
     const LimitCase cases[] = {
-        {"SI, met everywhere", kSI, "kN", "mm", 600.0, 1000.0, DavissonForm::SI,
+        {"SI, met everywhere",
+         kSI,
+         "kN",
+         "mm",
+         600.0,
+         1000.0,
+         DavissonForm::SI,
          {Outcome::Met, 2000.0 + 500.0 * 0.8 / 9.5, 10.0 + 10.0 * 0.8 / 9.5},
          {Outcome::Met, 2500.0 + 100.0 * 2.5 / 14.9, 20.0 + 15.0 * 2.5 / 14.9},
          {Outcome::Met, 2500.0 + 100.0 * 10.0 / 15.0, 30.0}},
-        {"unloading beyond the lines", kUnloadedEarly, "kN", "mm", 600.0, 1000.0, DavissonForm::SI,
-         {Outcome::Met, 2000.0 + 500.0 * 0.8 / 9.5, 10.0 + 10.0 * 0.8 / 9.5}, notReached, notReached},
-        {"never reaching the offset lines", Curve(kSI.begin(), kSI.begin() + 4), "kN", "mm", 600.0, 1000.0,
-         DavissonForm::SI, notReached, notReached, notReached},
-        {"English", kEnglish, "kip", "in", 36.0, 5000.0, DavissonForm::English,
+        {"unloading beyond the lines",
+         kUnloadedEarly,
+         "kN",
+         "mm",
+         600.0,
+         1000.0,
+         DavissonForm::SI,
+         {Outcome::Met, 2000.0 + 500.0 * 0.8 / 9.5, 10.0 + 10.0 * 0.8 / 9.5},
+         notReached,
+         notReached},
+        {"never reaching the offset lines", Curve(kSI.begin(), kSI.begin() + 4), "kN", "mm", 600.0,
+         1000.0, DavissonForm::SI, notReached, notReached, notReached},
+        {"English",
+         kEnglish,
+         "kip",
+         "in",
+         36.0,
+         5000.0,
+         DavissonForm::English,
          {Outcome::Met, 600.0 + 200.0 * 0.07 / 0.46, 0.5 + 0.5 * 0.07 / 0.46},
          {Outcome::Met, 800.0 + 100.0 * 0.36 / 0.98, 1.0 + 1.0 * 0.36 / 0.98},
          {Outcome::Met, 880.0, 1.8}},
     };
     for (const LimitCase& c : cases) {
-        const Interpretation r = interpret({c.curve, c.loadUnit, c.movementUnit, c.width, c.stiffness, std::nullopt});
+        const Interpretation r =
+            interpret({c.curve, c.loadUnit, c.movementUnit, c.width, c.stiffness, std::nullopt});
         EXPECT_EQ(r.davissonForm, c.form) << c.what;
         expectMet(r.davisson, c.davisson, std::string(c.what) + ", Davisson");
         expectMet(r.offsetD30, c.offsetD30, std::string(c.what) + ", D/30");
@@ -94,11 +117,13 @@ TEST(Interpretation, TakesOnlyTheLoadingBranchUpToTheFirstGreatestLoad) {
 }
 
 TEST(Interpretation, LeavesOutTheOffsetLimitsWithoutWidthOrStiffness) {
-    const Interpretation noStiffness = interpret({kSI, "kN", "mm", 600.0, std::nullopt, std::nullopt});
+    const Interpretation noStiffness =
+        interpret({kSI, "kN", "mm", 600.0, std::nullopt, std::nullopt});
     EXPECT_EQ(noStiffness.davisson.outcome, Outcome::NotComputed);
     EXPECT_EQ(noStiffness.offsetD30.reason, "needs the stiffness AE/L of the shaft");
     EXPECT_EQ(noStiffness.fivePercent.outcome, Outcome::Met);
-    const Interpretation neither = interpret({kSI, "kN", "mm", std::nullopt, std::nullopt, std::nullopt});
+    const Interpretation neither =
+        interpret({kSI, "kN", "mm", std::nullopt, std::nullopt, std::nullopt});
     EXPECT_EQ(neither.davisson.reason, "needs the width and the stiffness AE/L of the shaft");
     EXPECT_EQ(neither.fivePercent.reason, "needs the width of the shaft");
 }
@@ -138,24 +163,68 @@ struct FitCase {
 
 TEST(Interpretation, FitsTheHyperbolicCriteriaOverTheFitRange) {
     const FitCase cases[] = {
-        {"Chin-Kondner", hyperbola(), std::nullopt, &Interpretation::chin, Outcome::Met, 3000.0, {3, 4, 5}},
-        {"Decourt", hyperbola(), std::nullopt, &Interpretation::decourt, Outcome::Met, 3000.0, {3, 4, 5}},
-        {"Chin-Kondner from 500 kN", hyperbola(), 500.0, &Interpretation::chin, Outcome::Met, 3000.0,
+        {"Chin-Kondner",
+         hyperbola(),
+         std::nullopt,
+         &Interpretation::chin,
+         Outcome::Met,
+         3000.0,
+         {3, 4, 5}},
+        {"Decourt",
+         hyperbola(),
+         std::nullopt,
+         &Interpretation::decourt,
+         Outcome::Met,
+         3000.0,
+         {3, 4, 5}},
+        {"Chin-Kondner from 500 kN",
+         hyperbola(),
+         500.0,
+         &Interpretation::chin,
+         Outcome::Met,
+         3000.0,
          {1, 2, 3, 4, 5}},
-        {"Decourt from 0 kN leaves out the zero movement", hyperbola(), 0.0, &Interpretation::decourt, Outcome::Met,
-         3000.0, {1, 2, 3, 4, 5}},
-        {"Hansen 80 %", hansenCurve(), std::nullopt, &Interpretation::hansen80, Outcome::Met, 1250.0, {1, 2, 3}},
-        {"Chin-Kondner from 2000 kN: two points", hyperbola(), 2000.0, &Interpretation::chin, Outcome::NotComputed,
-         0.0, {4, 5}},
+        {"Decourt from 0 kN leaves out the zero movement",
+         hyperbola(),
+         0.0,
+         &Interpretation::decourt,
+         Outcome::Met,
+         3000.0,
+         {1, 2, 3, 4, 5}},
+        {"Hansen 80 %",
+         hansenCurve(),
+         std::nullopt,
+         &Interpretation::hansen80,
+         Outcome::Met,
+         1250.0,
+         {1, 2, 3}},
+        {"Chin-Kondner from 2000 kN: two points",
+         hyperbola(),
+         2000.0,
+         &Interpretation::chin,
+         Outcome::NotComputed,
+         0.0,
+         {4, 5}},
         // A straight line Q = 100 w: w/Q and Q/w are constant, neither
         // falls towards an ultimate load.
-        {"Chin-Kondner on a straight line", {{0, 0}, {100, 1}, {200, 2}, {300, 3}}, 0.0, &Interpretation::chin,
-         Outcome::NotReached, 0.0, {1, 2, 3}},
-        {"Decourt on a straight line", {{0, 0}, {100, 1}, {200, 2}, {300, 3}}, 0.0, &Interpretation::decourt,
-         Outcome::NotReached, 0.0, {1, 2, 3}},
+        {"Chin-Kondner on a straight line",
+         {{0, 0}, {100, 1}, {200, 2}, {300, 3}},
+         0.0,
+         &Interpretation::chin,
+         Outcome::NotReached,
+         0.0,
+         {1, 2, 3}},
+        {"Decourt on a straight line",
+         {{0, 0}, {100, 1}, {200, 2}, {300, 3}},
+         0.0,
+         &Interpretation::decourt,
+         Outcome::NotReached,
+         0.0,
+         {1, 2, 3}},
     };
     for (const FitCase& c : cases) {
-        const Interpretation r = interpret({c.curve, "kN", "mm", std::nullopt, std::nullopt, c.fitFrom});
+        const Interpretation r =
+            interpret({c.curve, "kN", "mm", std::nullopt, std::nullopt, c.fitFrom});
         const FitResult& fit = r.*c.fit;
         EXPECT_EQ(fit.outcome, c.outcome) << c.what << ": " << fit.reason;
         EXPECT_EQ(fit.points, c.points) << c.what;
@@ -165,7 +234,8 @@ TEST(Interpretation, FitsTheHyperbolicCriteriaOverTheFitRange) {
         ASSERT_TRUE(fit.r2) << c.what;
         EXPECT_NEAR(*fit.r2, 1.0, 1e-12) << c.what;
     }
-    const Interpretation hansen = interpret({hansenCurve(), "kN", "mm", std::nullopt, std::nullopt, std::nullopt});
+    const Interpretation hansen =
+        interpret({hansenCurve(), "kN", "mm", std::nullopt, std::nullopt, std::nullopt});
     EXPECT_NEAR(*hansen.hansen80.ultimateMovement, 4.0, 1e-9);
 }
 
@@ -199,15 +269,19 @@ TEST(TestInterpretation, ConvertsTheHeaderIntoTheCurvesUnitsAndWritesTheResults)
     EXPECT_EQ(t.interpretation->chin.points, (std::vector<std::size_t>{2, 3, 4, 5}));
 
     const std::string json = interpretationJson(t);
-    EXPECT_EQ(json.substr(0, 60), "{\"units\": {\"load\": \"kip\", \"movement\": \"in\"}, \"davisson\": {\"l");
+    EXPECT_EQ(json.substr(0, 60),
+              "{\"units\": {\"load\": \"kip\", \"movement\": \"in\"}, \"davisson\": {\"l");
     const std::string fivePercent = "\"five_percent\": {\"load\": ";
     ASSERT_NE(json.find(fivePercent), std::string::npos) << json;
-    EXPECT_NEAR(std::stod(json.substr(json.find(fivePercent) + fivePercent.size())), 880.0, 1e-9) << json;
+    EXPECT_NEAR(std::stod(json.substr(json.find(fivePercent) + fivePercent.size())), 880.0, 1e-9)
+        << json;
     EXPECT_NE(json.find("\"points\": [3, 4, 5, 6]}"), std::string::npos) << json;
     EXPECT_EQ(json.find("equivalent"), std::string::npos);
     const std::string table = interpretationTable(test, t);
     EXPECT_NE(table.find("5 % of the width        880         1.8"), std::string::npos) << table;
-    EXPECT_NE(table.find("Offset lines: Davisson 0.45 in (0.15 in + D/120), D/30 1.2 in; 5 % of the width: 1.8 in"), std::string::npos)
+    EXPECT_NE(table.find("Offset lines: Davisson 0.45 in (0.15 in + D/120), D/30 1.2 in; 5 % of "
+                         "the width: 1.8 in"),
+              std::string::npos)
         << table;
     EXPECT_EQ(pointRanges({0, 1, 2, 4, 6, 7}), "1-3, 5, 7-8");
 }

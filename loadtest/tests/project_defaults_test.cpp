@@ -30,16 +30,19 @@ LoadTest bareTest(TestKind kind) {
 }
 
 TEST(ProjectDefaults, FillsWhatTheFileLeavesOutFromTheShaft) {
-    const CompletedTest completed = completedFromProject(bareTest(TestKind::Static), sandOverClay());
+    const CompletedTest completed =
+        completedFromProject(bareTest(TestKind::Static), sandOverClay());
     EXPECT_EQ(completed.test.width, (Quantity{3.0, "ft"}));
     // AE/L = (pi/4)(36 in)² x 3600000 psi / 600 in = 6107.26 kip/in.
     ASSERT_TRUE(completed.test.stiffness);
     EXPECT_EQ(completed.test.stiffness->unit, "kip/in");
-    EXPECT_NEAR(completed.test.stiffness->value, std::numbers::pi / 4.0 * 36.0 * 36.0 * 3600.0 / 600.0, 1e-9);
+    EXPECT_NEAR(completed.test.stiffness->value,
+                std::numbers::pi / 4.0 * 36.0 * 36.0 * 3600.0 / 600.0, 1e-9);
     EXPECT_FALSE(completed.test.modulus) << "a static test has no modulus of its own";
     ASSERT_EQ(completed.notes.size(), 2u);
     EXPECT_EQ(completed.notes[0], "the width, 3 ft, is the diameter of the project's shaft");
-    EXPECT_EQ(completed.notes[1], "the stiffness AE/L, 6107.3 kip/in, is that of the project's shaft 50 ft long");
+    EXPECT_EQ(completed.notes[1],
+              "the stiffness AE/L, 6107.3 kip/in, is that of the project's shaft 50 ft long");
 }
 
 TEST(ProjectDefaults, GivesABidirectionalTestTheModulusAndTheWeightAboveItsCell) {
@@ -57,7 +60,8 @@ TEST(ProjectDefaults, GivesABidirectionalTestTheModulusAndTheWeightAboveItsCell)
     const double area_ft2 = std::numbers::pi / 4.0 * std::pow(0.9 / 0.3048, 2);
     ASSERT_TRUE(completed.test.weightAboveCell);
     EXPECT_EQ(completed.test.weightAboveCell->unit, "ton");
-    EXPECT_NEAR(completed.test.weightAboveCell->value, (150.0 * 20.0 - 62.4 * 10.0) * area_ft2 / 2000.0, 2e-3);
+    EXPECT_NEAR(completed.test.weightAboveCell->value,
+                (150.0 * 20.0 - 62.4 * 10.0) * area_ft2 / 2000.0, 2e-3);
 }
 
 TEST(ProjectCurve, DrawsTheExamplesTestInTonsAndInchesAndABidirectionalOneWithTheShaftsModulus) {
@@ -79,7 +83,8 @@ TEST(ProjectCurve, DrawsTheExamplesTestInTonsAndInchesAndABidirectionalOneWithTh
     const ProjectCurve bidirectional = projectCurve(test, project);
     EXPECT_TRUE(bidirectional.error.empty());
     EXPECT_FALSE(bidirectional.points.empty());
-    EXPECT_EQ(bidirectional.notes.size(), 5u) << "width, modulus, stiffness, weight, where it stops";
+    EXPECT_EQ(bidirectional.notes.size(), 5u)
+        << "width, modulus, stiffness, weight, where it stops";
 }
 
 } // namespace
