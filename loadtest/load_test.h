@@ -36,6 +36,7 @@ struct MeasuredPoint {
 };
 
 struct LoadTest {
+    // One line each, without blanks at either end, as a header line gives them.
     std::string name;   // empty when the file names none
     std::string source; // where the points came from (a file name), or empty
     TestKind kind = TestKind::Static;

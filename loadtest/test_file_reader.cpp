@@ -480,15 +480,26 @@ LoadTestRead readLoadTestText(std::string_view text) {
     return TestFileReader().read(text);
 }
 
+namespace {
+
+// A file's name as a header value: one line without blanks at its ends, as
+// the header gives it back.
+std::string headerValue(std::string text) {
+    std::replace_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
+    return std::string(trimmed(text));
+}
+
+} // namespace
+
 LoadTestRead readLoadTestFile(const std::string& path) {
     std::string text;
     if (!readWholeFile(path, text))
         return {std::nullopt, TextFault{0, 0, "cannot be read"}, {}};
     LoadTestRead read = readLoadTestText(text);
     if (read.test && read.test->name.empty())
-        read.test->name = std::filesystem::path(path).stem().string();
+        read.test->name = headerValue(std::filesystem::path(path).stem().string());
     if (read.test && read.test->source.empty())
-        read.test->source = std::filesystem::path(path).filename().string();
+        read.test->source = headerValue(std::filesystem::path(path).filename().string());
     return read;
 }
 

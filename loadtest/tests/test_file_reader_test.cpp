@@ -201,6 +201,13 @@ TEST(TestFileReader, AFileWithoutANameIsNamedAfterItsFile) {
     ASSERT_TRUE(read.test);
     EXPECT_EQ(read.test->name, "TS-7.loadtest");
     EXPECT_EQ(read.test->source, "TS-7.loadtest.csv");
+    const std::string oddName = testing::TempDir() + " TS\n8.csv";
+    std::ofstream(oddName) << "load (kN), movement (mm)\n" << kRows;
+    const LoadTestRead odd = readLoadTestFile(oddName);
+    std::remove(oddName.c_str());
+    ASSERT_TRUE(odd.test);
+    EXPECT_EQ(odd.test->name, "TS 8") << "one line, as the header gives it back";
+    EXPECT_EQ(odd.test->source, "TS 8.csv");
     const LoadTestRead missing = readLoadTestFile(path);
     ASSERT_TRUE(missing.fault);
     EXPECT_EQ(missing.fault->line, 0);
