@@ -62,40 +62,23 @@ void expectMet(const LimitResult& result, const Met& expected, const std::string
 
 TEST(Interpretation, FindsTheOffsetLimitsWhereTheLoadingBranchMeetsThem) {
     const Met notReached{Outcome::NotReached, 0.0, 0.0};
+    const Met davissonSI{Outcome::Met, 2000.0 + 500.0 * 0.8 / 9.5, 10.0 + 10.0 * 0.8 / 9.5};
+    // clang-format off
     const LimitCase cases[] = {
-        {"SI, met everywhere",
-         kSI,
-         "kN",
-         "mm",
-         600.0,
-         1000.0,
-         DavissonForm::SI,
-         {Outcome::Met, 2000.0 + 500.0 * 0.8 / 9.5, 10.0 + 10.0 * 0.8 / 9.5},
+        {"SI, met everywhere", kSI, "kN", "mm", 600.0, 1000.0, DavissonForm::SI,
+         davissonSI,
          {Outcome::Met, 2500.0 + 100.0 * 2.5 / 14.9, 20.0 + 15.0 * 2.5 / 14.9},
          {Outcome::Met, 2500.0 + 100.0 * 10.0 / 15.0, 30.0}},
-        {"unloading beyond the lines",
-         kUnloadedEarly,
-         "kN",
-         "mm",
-         600.0,
-         1000.0,
-         DavissonForm::SI,
-         {Outcome::Met, 2000.0 + 500.0 * 0.8 / 9.5, 10.0 + 10.0 * 0.8 / 9.5},
-         notReached,
-         notReached},
-        {"never reaching the offset lines", Curve(kSI.begin(), kSI.begin() + 4), "kN", "mm", 600.0,
-         1000.0, DavissonForm::SI, notReached, notReached, notReached},
-        {"English",
-         kEnglish,
-         "kip",
-         "in",
-         36.0,
-         5000.0,
-         DavissonForm::English,
+        {"unloading beyond the lines", kUnloadedEarly, "kN", "mm", 600.0, 1000.0, DavissonForm::SI,
+         davissonSI, notReached, notReached},
+        {"never reaching the offset lines", Curve(kSI.begin(), kSI.begin() + 4), "kN", "mm", 600.0, 1000.0,
+         DavissonForm::SI, notReached, notReached, notReached},
+        {"English", kEnglish, "kip", "in", 36.0, 5000.0, DavissonForm::English,
          {Outcome::Met, 600.0 + 200.0 * 0.07 / 0.46, 0.5 + 0.5 * 0.07 / 0.46},
          {Outcome::Met, 800.0 + 100.0 * 0.36 / 0.98, 1.0 + 1.0 * 0.36 / 0.98},
          {Outcome::Met, 880.0, 1.8}},
     };
+    // clang-format on
     for (const LimitCase& c : cases) {
         const Interpretation r =
             interpret({c.curve, c.loadUnit, c.movementUnit, c.width, c.stiffness, std::nullopt});
@@ -162,66 +145,22 @@ struct FitCase {
 };
 
 TEST(Interpretation, FitsTheHyperbolicCriteriaOverTheFitRange) {
+    const Curve line = {{0, 0}, {100, 1}, {200, 2}, {300, 3}};
+    // clang-format off
     const FitCase cases[] = {
-        {"Chin-Kondner",
-         hyperbola(),
-         std::nullopt,
-         &Interpretation::chin,
-         Outcome::Met,
-         3000.0,
-         {3, 4, 5}},
-        {"Decourt",
-         hyperbola(),
-         std::nullopt,
-         &Interpretation::decourt,
-         Outcome::Met,
-         3000.0,
-         {3, 4, 5}},
-        {"Chin-Kondner from 500 kN",
-         hyperbola(),
-         500.0,
-         &Interpretation::chin,
-         Outcome::Met,
-         3000.0,
-         {1, 2, 3, 4, 5}},
-        {"Decourt from 0 kN leaves out the zero movement",
-         hyperbola(),
-         0.0,
-         &Interpretation::decourt,
-         Outcome::Met,
-         3000.0,
-         {1, 2, 3, 4, 5}},
-        {"Hansen 80 %",
-         hansenCurve(),
-         std::nullopt,
-         &Interpretation::hansen80,
-         Outcome::Met,
-         1250.0,
-         {1, 2, 3}},
-        {"Chin-Kondner from 2000 kN: two points",
-         hyperbola(),
-         2000.0,
-         &Interpretation::chin,
-         Outcome::NotComputed,
-         0.0,
-         {4, 5}},
+        // what                                          curve          fit from      criterion                  outcome               Q_ult   points
+        {"Chin-Kondner",                                   hyperbola(),   std::nullopt, &Interpretation::chin,     Outcome::Met,         3000.0, {3, 4, 5}},
+        {"Decourt",                                        hyperbola(),   std::nullopt, &Interpretation::decourt,  Outcome::Met,         3000.0, {3, 4, 5}},
+        {"Chin-Kondner from 500 kN",                       hyperbola(),   500.0,        &Interpretation::chin,     Outcome::Met,         3000.0, {1, 2, 3, 4, 5}},
+        {"Decourt from 0 kN leaves out the zero movement", hyperbola(),   0.0,          &Interpretation::decourt,  Outcome::Met,         3000.0, {1, 2, 3, 4, 5}},
+        {"Hansen 80 %",                                    hansenCurve(), std::nullopt, &Interpretation::hansen80, Outcome::Met,         1250.0, {1, 2, 3}},
+        {"Chin-Kondner from 2000 kN: two points",          hyperbola(),   2000.0,       &Interpretation::chin,     Outcome::NotComputed, 0.0,    {4, 5}},
         // A straight line Q = 100 w: w/Q and Q/w are constant, neither
         // falls towards an ultimate load.
-        {"Chin-Kondner on a straight line",
-         {{0, 0}, {100, 1}, {200, 2}, {300, 3}},
-         0.0,
-         &Interpretation::chin,
-         Outcome::NotReached,
-         0.0,
-         {1, 2, 3}},
-        {"Decourt on a straight line",
-         {{0, 0}, {100, 1}, {200, 2}, {300, 3}},
-         0.0,
-         &Interpretation::decourt,
-         Outcome::NotReached,
-         0.0,
-         {1, 2, 3}},
+        {"Chin-Kondner on a straight line",                line,          0.0,          &Interpretation::chin,     Outcome::NotReached,  0.0,    {1, 2, 3}},
+        {"Decourt on a straight line",                     line,          0.0,          &Interpretation::decourt,  Outcome::NotReached,  0.0,    {1, 2, 3}},
     };
+    // clang-format on
     for (const FitCase& c : cases) {
         const Interpretation r =
             interpret({c.curve, "kN", "mm", std::nullopt, std::nullopt, c.fitFrom});
