@@ -44,6 +44,8 @@ int reportCommand(const QStringList& arguments);
 int importCommand(const QStringList& arguments);
 // qarvo reliability PROJECT.kv8d --vars VARS.csv -n N ... | merge SHARD.csv... -o OUT
 int reliabilityCommand(const QStringList& arguments);
+// qarvo loadtest interpret FILE.csv | attach PROJECT.kv8d FILE.csv | list PROJECT.kv8d
+int loadtestCommand(const QStringList& arguments);
 
 // A QGuiApplication on the offscreen platform.
 QCoreApplication* makeDrawingApplication(int& argc, char** argv);

@@ -2,6 +2,8 @@
 
 #include "text_fields.h"
 
+#include "rules/number_grammar.h"
+
 #include <cmath>
 
 namespace qarvo::reliability {
@@ -22,14 +24,7 @@ constexpr int kCovColumn = 4;
 constexpr int kMinColumn = 5;
 constexpr int kMaxColumn = 6;
 
-std::string_view trimmed(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
+using rules::trimmed;
 
 // The fields of one line, each trimmed and unquoted.
 std::vector<std::string_view> fieldsOf(std::string_view line) {

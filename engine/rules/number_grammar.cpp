@@ -143,6 +143,15 @@ std::vector<std::string_view> splitWords(std::string_view line) {
     return words;
 }
 
+std::string_view trimmed(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 std::string extraValueText(std::string_view word) {
     return "the value " + quotedWord(word) + " stands after the last value of the record";
 }

@@ -49,6 +49,10 @@ std::string numberFaultText(NumberFault fault, std::string_view word, std::strin
 // The words of one line, in order.
 std::vector<std::string_view> splitWords(std::string_view line);
 
+// `text` without blanks, tabs and carriage returns at either end: a field of
+// a table typed in a text file or exported from a spreadsheet.
+std::string_view trimmed(std::string_view text);
+
 // A value standing on a record's line after the record's last value.
 std::string extraValueText(std::string_view word);
 // A value after the last record of the project.
