@@ -144,3 +144,36 @@ TEST(Calibration, RefusesWhatItCannotCalibrate) {
         }
     }
 }
+
+TEST(CalibrationText, JsonForScriptsAndATableForReaders) {
+    CalibrationResult r;
+    r.units = curveUnits(input::UnitSystem::English);
+    r.sideFactor = 1.3;
+    r.tipFactor = 0.7000001;
+    r.rmsBefore = 12.5;
+    r.rmsAfter = 0.25;
+    r.pointsUsed = 18;
+    r.pointsBeyondCurve = 2;
+    r.reach = 1.8;
+    r.analyses = 32;
+    r.calibrated = {{0.0, 0.0}, {150.25, 0.125}};
+    EXPECT_EQ(
+        calibrationJson(r),
+        "{\"case\": 1, \"side_factor\": 1.3, \"tip_factor\": 0.7000001, \"rms_before\": 12.5, "
+        "\"rms_after\": 0.25, \"points_used\": 18, \"points_beyond_curve\": 2, \"analyses\": 32, "
+        "\"converged\": true, \"units\": {\"load\": \"tons\", \"movement\": \"in\"}, "
+        "\"calibrated\": [[0, 0], [150.25, 0.125]]}");
+    EXPECT_EQ(calibrationTable(r, "TS-1"), "TS-1\n"
+                                           "  side resistance factor    1.300\n"
+                                           "  tip resistance factor     0.700\n"
+                                           "  RMS misfit before         12.50 tons\n"
+                                           "  RMS misfit after          0.25 tons\n"
+                                           "  points used               18 (2 left out beyond "
+                                           "1.8000 in, the largest assumed tip movement)\n"
+                                           "  trend passes computed     32\n"
+                                           "\n"
+                                           "  calibrated trend curve\n"
+                                           "     load (tons)   movement (in)\n"
+                                           "            0.00          0.0000\n"
+                                           "          150.25          0.1250\n");
+}
