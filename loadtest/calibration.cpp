@@ -15,7 +15,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
-#include <optional>
+#include <new>
 
 namespace qarvo::loadtest {
 
@@ -49,8 +49,8 @@ void keepGslFromAborting() {
     std::call_once(once, [] { gsl_set_error_handler_off(); });
 }
 
-// A factor from its unbounded variable, and back: exp(ln 5 * tanh u) spans
-// (0.2, 5) with 1 at u = 0.
+// A factor from its unbounded variable: exp(ln 5 * tanh u) spans (0.2, 5)
+// with 1 at u = 0.
 const double kHalfLogRange = 0.5 * (std::log(settlement::kGreatestResistanceFactor) -
                                     std::log(settlement::kLeastResistanceFactor));
 const double kMidLog = 0.5 * (std::log(settlement::kGreatestResistanceFactor) +
@@ -112,7 +112,6 @@ public:
     // The largest assumed tip movement, which every trend curve reaches.
     double reach() const { return reach_; }
     int analyses() const { return analyses_; }
-    int caseNumber() const { return shaft_.caseNumber; }
 
 private:
     static capacity::CaseResult caseCapacity(const api::Project& project, int caseNumber) {
@@ -188,11 +187,12 @@ struct FitData {
 int residuals(const gsl_vector* u, void* data, gsl_vector* f) {
     FitData& fit = *static_cast<FitData*>(data);
     try {
-        const LoadSettlementCurve curve = fit.pass.curve(factorsOf(u));
+        const ResistanceFactors factors = factorsOf(u);
+        const LoadSettlementCurve curve = fit.pass.curve(factors);
         if (curve.size() < 2)
             throw CalibrationError("the trend pass gives no curve at side factor " +
-                                   numberText(factorsOf(u).side) + " and tip factor " +
-                                   numberText(factorsOf(u).tip));
+                                   numberText(factors.side) + " and tip factor " +
+                                   numberText(factors.tip));
         for (std::size_t i = 0; i < fit.points.size(); ++i)
             gsl_vector_set(f, i,
                            loadAtMovement(curve, fit.points[i].movement) - fit.points[i].load);
@@ -219,6 +219,8 @@ Fit fitFactors(CaseTrendPass& pass, const std::vector<CurvePoint>& points) {
         workspace(gsl_multifit_nlinear_alloc(gsl_multifit_nlinear_trust, &parameters, points.size(),
                                              kVariables),
                   gsl_multifit_nlinear_free);
+    if (!workspace)
+        throw std::bad_alloc();
     FitData data{pass, points, nullptr};
     gsl_multifit_nlinear_fdf fdf{};
     fdf.f = residuals;
