@@ -1,8 +1,10 @@
 // qarvo loadtest: measured load tests of shafts. interpret reads a test
 // file and gives its capacity by every criterion; attach keeps a test
-// beside a project (NAME.kv8m); list names a project's tests.
+// beside a project (NAME.kv8m); list names a project's tests; calibrate
+// fits the project's trend load-settlement curve to one of them.
 #include "command.h"
 #include "command_line.h"
+#include "loadtest_calibrate_command.h"
 #include "whole_file.h"
 
 #include "interpretation_text.h"
@@ -200,12 +202,42 @@ struct Action {
     int (*run)(const QStringList& arguments);
 };
 
-// The actions of qarvo loadtest. "calibrate" (the calibration of the
-// trend load-settlement pass to an attached test) is the next one.
+// The project's trend load-settlement curve fitted to one of its tests:
+// the one named by --test, or its only one.
+int calibrateTest(const QStringList& arguments) {
+    QString error;
+    const auto line = ReadCommandLine(arguments, {QStringLiteral("--test")}, {QStringLiteral("--json")}, error);
+    if (!line)
+        return usageError("calibrate", error);
+    const std::optional<std::vector<LoadTest>> tests = readProjectTests(line->project);
+    if (!tests)
+        return 1;
+    QTextStream err(stderr);
+    if (tests->empty()) {
+        err << line->project << ": no load tests are attached to it (qarvo loadtest attach)\n";
+        return 1;
+    }
+    const LoadTest* test = &tests->front();
+    if (line->has(QStringLiteral("--test"))) {
+        test = findTest(*tests, line->value(QStringLiteral("--test")).toStdString());
+        if (!test) {
+            err << line->project << ": no load test is named " << line->value(QStringLiteral("--test"))
+                << " (qarvo loadtest list)\n";
+            return 1;
+        }
+    } else if (tests->size() > 1) {
+        return usageError("calibrate", QStringLiteral("the project has %1 load tests: name one with --test NAME")
+                                           .arg(tests->size()));
+    }
+    return CalibrateAgainstLoadTest(line->project, *test, line->has(QStringLiteral("--json")));
+}
+
+// The actions of qarvo loadtest.
 const Action kActions[] = {
     {"interpret", interpretFile},
     {"attach", attachTest},
     {"list", listTests},
+    {"calibrate", calibrateTest},
 };
 
 } // namespace

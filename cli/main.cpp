@@ -256,10 +256,11 @@ const std::array kCommands = {
             "A table fault is reported with its line and column. Ctrl-C stops the run\n"
             "and writes nothing. The exit status is 0 only when every file was written.\n",
             reliabilityCommand, makeDrawingApplication},
-    Command{"loadtest", "read a measured load test, its capacity, and keep it beside a project",
+    Command{"loadtest", "read a measured load test, its capacity, keep it beside a project, calibrate",
             "usage: qarvo loadtest interpret FILE.csv [--fit-from LOAD] [--json]\n"
             "       qarvo loadtest attach PROJECT.kv8d FILE.csv [--name NAME]\n"
             "       qarvo loadtest list PROJECT.kv8d\n"
+            "       qarvo loadtest calibrate PROJECT.kv8d [--test NAME] [--json]\n"
             "\n"
             "A measured test is a CSV file: header lines \"# key: value\" (name, type\n"
             "static or bidirectional, width, stiffness AE/L, and for a bidirectional\n"
@@ -298,6 +299,14 @@ const std::array kCommands = {
             "           have is refused. The file is written whole or not at all.\n"
             "list       prints the project's tests: name, type, points and the\n"
             "           greatest load.\n"
+            "calibrate  fits two factors, on the side and on the tip resistance of\n"
+            "           the trend load-settlement pass (each from 0.2 to 5), so that\n"
+            "           the project's first case carries the test's loads at its\n"
+            "           movements (loading branch, least squares), and prints them\n"
+            "           with the RMS misfit before and after and the calibrated\n"
+            "           curve. --test names the test when the project has several.\n"
+            "  --json     {\"side_factor\", \"tip_factor\", \"rms_before\", \"rms_after\",\n"
+            "             \"points_used\", \"units\", \"calibrated\": [[load, movement], ...]}\n"
             "\n"
             "A fault of a file is reported with its line and column. The exit status\n"
             "is 0 on success, 1 when a file could not be read or written, 2 when the\n"

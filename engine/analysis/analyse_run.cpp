@@ -47,6 +47,7 @@ public:
           options_(options),
           threads_(threadCount(options.threads)),
           batchSize_(casesPerBatch(threads_)) {
+        settlement::requireResistanceFactorsInRange(options.trendFactors, "trend pass");
         if (options.settlement && project.control.IChart >= 1) {
             charts_.emplace(project.chart.PDSETT_inOrM);
             chartSettlements_ = charts_->settlements();
@@ -173,6 +174,7 @@ private:
         settlement::SettlementPlan plan;
         plan.keepSolutions = shaftCase.diameterIndex == 1 && shaftCase.lengthIndex == 1;
         plan.chartSettlements = chartSettlements_;
+        plan.trendFactors = options_.trendFactors;
         c.settlement = settlement::caseSettlement(c.capacity, project_, plan);
         c.messages = concatenated(std::move(c.messages), c.settlement->messages);
         c.code = c.settlement->code;
@@ -228,8 +230,8 @@ private:
             results.designCharts = std::move(charts_);
         }
         if (options_.workingPass && lastSoilTipCase_) {
-            const settlement::LoadSettlementSettings all =
-                settlement::passSettings(*lastSoilTipCase_, project_, lastPassKind_, true);
+            const settlement::LoadSettlementSettings all = settlement::passSettings(
+                *lastSoilTipCase_, project_, lastPassKind_, true, options_.trendFactors);
             results.workingPass =
                 WorkingPass{settlement::runLoadSettlementPass(*lastSoilTipCase_, all), lastSoilTipCase_->lengthIndex == 1};
         }

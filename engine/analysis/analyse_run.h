@@ -9,6 +9,7 @@
 
 #include "analysis/run_results.h"
 #include "input/project.h"
+#include "settlement/load_transfer_curves.h"
 
 #include <vector>
 
@@ -23,6 +24,15 @@ struct AnalysisOptions {
     // Compute the run's last load-transfer pass again with every segment,
     // for the working listing.
     bool workingPass = false;
+    // Multipliers of the side and of the tip resistance of the trend
+    // load-settlement pass: of the unit transfer of its t-z curves and of
+    // the tip load of its Q-w curve, not of their movements. The design
+    // charts, which come from the trend pass, follow them; the capacity,
+    // the upper and lower bound passes, the additional t-z curves and the
+    // rock-tip methods do not. Each from 0.2 to 5 (kLeastResistanceFactor,
+    // kGreatestResistanceFactor): the analysis refuses others with
+    // std::invalid_argument rather than analyse with a factor not asked for.
+    settlement::ResistanceFactors trendFactors{};
 };
 
 // Receives the run's messages before its first case, then the cases one by

@@ -27,8 +27,9 @@ void settleSoilTip(const capacity::CaseResult& shaft, const input::Project& proj
                    CaseSettlement& out) {
     const PassBasis basis = passBasis(shaft);
     for (CurveKind kind : kCurveKinds) {
-        LoadSettlementPass pass =
-            runLoadSettlementPass(shaft, basis, passSettings(shaft, project, kind, plan.keepSolutions));
+        const LoadSettlementSettings settings =
+            passSettings(shaft, project, kind, plan.keepSolutions, plan.trendFactors);
+        LoadSettlementPass pass = runLoadSettlementPass(shaft, basis, settings);
         addWarnings(pass.warnings, false, out.messages);
         const bool rangeError = pass.rangeError.has_value();
         if (rangeError) {
@@ -54,13 +55,15 @@ double ignoredBottomAsWalked_ft(double length_ft, double BS_ft) {
 }
 
 LoadSettlementSettings passSettings(const capacity::CaseResult& shaft, const input::Project& project,
-                                    CurveKind kind, bool keepSolutions) {
+                                    CurveKind kind, bool keepSolutions,
+                                    const ResistanceFactors& trendFactors) {
     return {kind,
             project.units,
             project.shaft.EPILE,
             project.shaft.TOPLENG_ft,
             ignoredBottomAsWalked_ft(shaft.length_ft, project.shaft.BS_ft),
-            keepSolutions};
+            keepSolutions,
+            kind == CurveKind::Trend ? trendFactors : ResistanceFactors{}};
 }
 
 CaseSettlement caseSettlement(const capacity::CaseResult& shaft, const input::Project& project,

@@ -31,6 +31,9 @@ struct SettlementPlan {
     bool keepSolutions = false;
     // The chart settlements (in or m) when the project asks for design charts.
     std::optional<std::vector<double>> chartSettlements;
+    // Multipliers of the side and tip resistance of the trend pass (and so of
+    // its design-chart pass); the bound passes keep their curves.
+    ResistanceFactors trendFactors{};
 };
 
 struct CaseSettlement {
@@ -51,8 +54,10 @@ struct CaseSettlement {
 CaseSettlement caseSettlement(const capacity::CaseResult& shaft, const input::Project& project,
                               const SettlementPlan& plan);
 
-// The settings of a load-settlement pass of the case.
+// The settings of a load-settlement pass of the case; a trend pass takes
+// `trendFactors`, the bound passes none.
 LoadSettlementSettings passSettings(const capacity::CaseResult& shaft, const input::Project& project,
-                                    CurveKind kind, bool keepSolutions);
+                                    CurveKind kind, bool keepSolutions,
+                                    const ResistanceFactors& trendFactors = {});
 
 } // namespace qarvo::settlement

@@ -273,6 +273,8 @@ LoadSettlementPass runLoadSettlementPass(const capacity::CaseResult& shaftCase,
         pass.rangeError = std::move(tip.error);
         return pass;
     }
+    scaleResistance(side.curves, settings.factors.side);
+    scaleResistance(tip.curve, settings.factors.tip);
     const double E_psi = concreteModulus_psi(settings.EPILE, settings.units);
     const std::size_t segments = input.sideTable.size();
     if (!shaftCanBeAnalysed(input, E_psi, segments, settings.kind, pass.warnings))

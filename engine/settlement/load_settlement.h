@@ -48,6 +48,8 @@ struct LoadSettlementSettings {
     // working listing need them); otherwise a solution keeps its top segment
     // and the segments that did not settle.
     bool keepSolutions = true;
+    // Multipliers of the load ordinates of this pass's t-z and Q-w curves.
+    ResistanceFactors factors{};
 };
 
 // The concrete modulus in psi.

@@ -6,6 +6,8 @@
 #include "settlement/settlement_units.h"
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
 namespace qarvo::settlement {
 
@@ -332,6 +334,30 @@ double tipLoad_lb(const TipCurve& curve, double w_in) {
     // Beyond the last point (a shaft narrower than about 10 in at its
     // largest movements): the tip load stays at its last value.
     return curve.Q_lb.back();
+}
+
+void requireResistanceFactorsInRange(const ResistanceFactors& factors, const std::string& owner) {
+    const std::pair<const char*, double> named[] = {{"side", factors.side}, {"tip", factors.tip}};
+    for (const auto& [name, factor] : named) {
+        if (factor >= kLeastResistanceFactor && factor <= kGreatestResistanceFactor)
+            continue;
+        const std::string given = std::isfinite(factor) ? ", not" + format::listReal(factor) : "";
+        throw std::invalid_argument(std::string("the ") + name + " resistance factor of the " + owner +
+                                    " must be a number from" +
+                                    format::listReal(kLeastResistanceFactor) + " to" +
+                                    format::listReal(kGreatestResistanceFactor) + given);
+    }
+}
+
+void scaleResistance(std::vector<LoadTransferCurve>& curves, double factor) {
+    for (LoadTransferCurve& curve : curves) {
+        curve.fmax_psi *= factor;
+        curve.t_psi = scaled(curve.t_psi, factor);
+    }
+}
+
+void scaleResistance(TipCurve& curve, double factor) {
+    curve.Q_lb = scaled(curve.Q_lb, factor);
 }
 
 } // namespace qarvo::settlement

@@ -14,6 +14,11 @@
 //
 // Units: lengths in inches, unit load transfer in psi, loads in pounds.
 //
+// A pass may multiply the load ordinates of its curves by resistance
+// factors (one for the side curves, one for the tip curve), which a
+// calibration against a load test fits; the movements stay as the shapes
+// give them.
+//
 // Above the first computation depth (the first foot) a curve keeps the
 // strength profile's value, which at the top of a first layer that starts
 // at the surface is the side resistance of its first increment.
@@ -206,5 +211,27 @@ CurveBracket curveBracket(const std::vector<LoadTransferCurve>& curves, double d
 
 // Tip load at tip movement w; held at the last point beyond the curve.
 double tipLoad_lb(const TipCurve& curve, double w_in);
+
+// Multipliers of the resistance of a pass's curves: of the unit side
+// transfer (and fmax) of every t-z curve, and of the tip load of the Q-w
+// curve. 1 leaves a curve as its normalised shape gives it.
+struct ResistanceFactors {
+    double side = 1.0;
+    double tip = 1.0;
+};
+
+// The range a resistance factor may take: beyond it a factor no longer
+// adjusts a prediction but replaces it.
+inline constexpr double kLeastResistanceFactor = 0.2;
+inline constexpr double kGreatestResistanceFactor = 5.0;
+
+// Throws std::invalid_argument, naming the factor, when either factor lies
+// outside [kLeastResistanceFactor, kGreatestResistanceFactor] or is not a
+// number; `owner` names what the factors belong to ("trend pass").
+void requireResistanceFactorsInRange(const ResistanceFactors& factors, const std::string& owner);
+
+// The curves with their load ordinates multiplied by the factor.
+void scaleResistance(std::vector<LoadTransferCurve>& curves, double factor);
+void scaleResistance(TipCurve& curve, double factor);
 
 } // namespace qarvo::settlement
