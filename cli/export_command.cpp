@@ -76,11 +76,14 @@ int exportProject(const TExportRequest& request) {
     TProjectTables tables;
     TPlotModels plots;
     QString error;
-    const auto data = ReadProjectResults(request.project, tables, plots, error);
+    QString loadTestFault;
+    const auto data = ReadProjectResults(request.project, tables, plots, error, &loadTestFault);
     if (!data) {
         err << error << "\n";
         return 1;
     }
+    if (!loadTestFault.isEmpty())
+        err << "qarvo export: the load tests are left off the graphs: " << loadTestFault << "\n";
     const auto chosen = chooseGraphs(request.graphs, plots, error);
     if (!error.isEmpty()) {
         err << "qarvo export: " << error << "\n";

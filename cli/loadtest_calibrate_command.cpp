@@ -38,8 +38,6 @@ int CalibrateAgainstLoadTest(const QString& projectPath, const qarvo::loadtest::
     QTextStream err(stderr);
     const QString name = QString::fromStdString(test.name);
     const qarvo::loadtest::ProjectCurve curve = qarvo::loadtest::projectCurve(test, *project);
-    for (const std::string& note : curve.notes)
-        err << projectPath << ": " << name << ": " << QString::fromStdString(note) << "\n";
     if (curve.points.empty()) {
         err << projectPath << ": the test " << name << " has no curve: " << QString::fromStdString(curve.error)
             << "\n";

@@ -119,11 +119,14 @@ int plotProject(const TPlotRequest& request) {
     TProjectTables tables;
     TPlotModels plots;
     QString error;
-    const auto data = ReadProjectResults(project.filePath(), tables, plots, error);
+    QString loadTestFault;
+    const auto data = ReadProjectResults(project.filePath(), tables, plots, error, &loadTestFault);
     if (!data) {
         err << error << "\n";
         return 1;
     }
+    if (!loadTestFault.isEmpty())
+        err << "qarvo plot: the load tests are left off the graphs: " << loadTestFault << "\n";
     const auto chosen = chooseGraphs(request.graphs, plots, error);
     if (!error.isEmpty()) {
         err << "qarvo plot: " << error << "\n";

@@ -147,6 +147,8 @@ void TMainActions::createDataMenu(QMainWindow& window) {
     dataPrintTZCurves = checkItem(dataMenu, "DataPrintTZCurves", "Print Additional t-z curves");
     dataPrintTZCurves->setVisible(false);
     dataControlOptions = item(dataMenu, "DataControlOptions", "Control &Options...");
+    dataMenu->addSeparator();
+    dataLoadTests = item(dataMenu, "DataLoadTests", "Load Tes&ts...");
 }
 
 void TMainActions::createComputationMenu(QMainWindow& window) {

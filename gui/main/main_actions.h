@@ -59,6 +59,7 @@ public:
     QAction* dataDesignCharts;
     QAction* dataPrintTZCurves;
     QAction* dataControlOptions;
+    QAction* dataLoadTests;
 
     QMenu* computationMenu;
     QAction* runAnalysis;

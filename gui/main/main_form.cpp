@@ -116,6 +116,7 @@ void TMainForm::connectComputationCommands() {
     connect(a.computationMenu, &QMenu::aboutToShow, this, &TMainForm::UpdateComputationMenu);
     connect(a.runAnalysis, &QAction::triggered, this, &TMainForm::RunAnalysisClick);
     connect(a.reliabilityAnalysis, &QAction::triggered, this, &TMainForm::ReliabilityAnalysisClick);
+    connect(a.dataLoadTests, &QAction::triggered, this, &TMainForm::LoadTestsClick);
     connect(a.editInput, &QAction::triggered, this, [this] { OpenInEditor(fProject->FileName); });
     connect(a.editRunNotes, &QAction::triggered, this, [this] { OpenInEditor(RunFiles().notes); });
     connect(a.editOutput, &QAction::triggered, this, [this] { OpenInEditor(RunFiles().report); });

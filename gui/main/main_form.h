@@ -98,6 +98,10 @@ public:
     // Saves the project as Run does, then shows the reliability window of
     // the saved project.
     void ReliabilityAnalysisClick();
+    // Data > Load Tests: the tests kept beside the saved project; when they
+    // change, the load-settlement graphs show them anew.
+    void LoadTestsClick();
+    void ShowLoadTestsAnew();
     // True when every layer is at least 2 ft (0.6 m) thick; warns otherwise.
     bool CheckData();
     // Writes back the active window and saves the project; true when the

@@ -4,6 +4,8 @@
 #include "graph_catalogue.h"
 #include "main_actions.h"
 #include "main_form.h"
+#include "measured_curves.h"
+#include "message_seam.h"
 #include "plot_form.h"
 #include "plot_menu.h"
 #include "program_data.h"
@@ -49,11 +51,18 @@ void TMainForm::connectGraphs() {
     UpdateResultTools();
 }
 
-// Reads the plot data file into the graphs and tells whether results were
-// loaded, setting showtzcurves and showloadcurves; after a run a reading
-// error is reported.
+// Reads the plot data file into the graphs, with the project's load tests
+// beside the computed load-settlement curves, and tells whether results
+// were loaded, setting showtzcurves and showloadcurves; after a run a
+// reading error is reported. Load tests that cannot be read are reported
+// and left off the graphs.
 bool TMainForm::ReadPlotData(const QString& plotFile, bool freshRun) {
     const bool loaded = ::ReadPlotData(fPlots, plotFile, freshRun, *fProject, this);
+    if (loaded)
+        if (const auto fault = AddMeasuredCurves(fPlots, fProject->FileName))
+            showMessage(this, TMessageKind::Information, QStringLiteral("Load Tests"),
+                        QStringLiteral("The load tests kept beside the project are not shown on the graphs: %1")
+                            .arg(*fault));
     showtzcurves = fPlots.showtzcurves;
     showloadcurves = fPlots.showloadcurves;
     return loaded;

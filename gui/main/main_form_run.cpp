@@ -4,11 +4,15 @@
 
 #include "layer_thickness_check.h"
 #include "message_seam.h"
+#include "load_tests_dialog.h"
+#include "measured_curves.h"
+#include "plot_form.h"
 #include "reliability_window.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMdiSubWindow>
 #include <QLocale>
 
 namespace {
@@ -67,6 +71,29 @@ void TMainForm::ReliabilityAnalysisClick() {
     }
     fReliability->show();
     fReliability->raise();
+}
+
+void TMainForm::LoadTestsClick() {
+    if (!SaveForRun())
+        return;
+    TLoadTestsDialog dialog(QFileInfo(fProject->FileName).absoluteFilePath(), this);
+    dialog.exec();
+    if (dialog.Changed() && ShowOutput)
+        ShowLoadTestsAnew();
+}
+
+// The load-settlement graphs read anew with the tests as they are now; the
+// windows of those that were open open again.
+void TMainForm::ShowLoadTestsAnew() {
+    std::vector<TPlotModels::Id> open;
+    for (TPlotModels::Id id : LoadSettlementPlots())
+        if (auto* window = qobject_cast<QMdiSubWindow*>(fPlots[id].Form())) {
+            open.push_back(id);
+            delete window;
+        }
+    LoadResults(false);
+    for (TPlotModels::Id id : open)
+        TPlotForm::Show(fPlots[id], *fMdiArea);
 }
 
 void TMainForm::RunAnalysisClick() {

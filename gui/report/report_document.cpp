@@ -1,7 +1,9 @@
 #include "report_document.h"
+#include "report_html.h"
 
 #include "analysis/parallel_cases.h"
 #include "import_review.h"
+#include "load_test_section.h"
 #include "method_notes.h"
 #include "project_glance.h"
 #include "project_tables.h"
@@ -22,44 +24,11 @@
 
 namespace {
 
+using namespace reporthtml;
 using qarvo::api::CaseAnalysis;
 using qarvo::capacity::CapacityAtDepth;
 
 constexpr double kNoLimit = 1e9;
-
-QString escaped(const QString& text) { return text.toHtmlEscaped(); }
-
-QString cell(const QString& text, const char* tag = "td") {
-    return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), escaped(text));
-}
-
-QString row(const QStringList& cells, const char* tag = "td") {
-    QString html = QStringLiteral("<tr>");
-    for (const QString& text : cells)
-        html += cell(text, tag);
-    return html + QStringLiteral("</tr>");
-}
-
-QString table(const QStringList& headings, const std::vector<QStringList>& rows) {
-    QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">");
-    if (!headings.isEmpty())
-        html += row(headings, "th");
-    for (const QStringList& cells : rows)
-        html += row(cells);
-    return html + QStringLiteral("</table>");
-}
-
-QString heading(const QString& text, int level = 2) {
-    return QStringLiteral("<h%1>%2</h%1>").arg(level).arg(escaped(text));
-}
-
-QString paragraph(const QString& text) { return QStringLiteral("<p>") + escaped(text) + QStringLiteral("</p>"); }
-
-// A box around important text: a one-cell table with a frame.
-QString boxed(const QString& innerHtml) {
-    return QStringLiteral("<table border=\"2\" cellspacing=\"0\" cellpadding=\"6\" width=\"100%\"><tr><td>") +
-           innerHtml + QStringLiteral("</td></tr></table>");
-}
 
 QString figureHtml(const TReportFigure& figure) {
     return QStringLiteral("<p align=\"center\"><img src=\"%1\" width=\"%2\" height=\"%3\"><br><i>%4</i></p>")
@@ -401,7 +370,8 @@ TReportText ReportText(const TReportData& data, const TReportSigners& signers,
                       .arg(QStringLiteral(QARVO_VERSION_TEXT),
                            QLocale::c().toString(data.runTime, QStringLiteral("yyyy-MM-dd HH:mm")));
     text.body = titleBlock(data, signers) + runState(data) + soilProfile(data, figures) + shaftSection(data) +
-                methodsSection(data) + resultsSection(data, figures) + messagesSection(data) +
+                methodsSection(data) + resultsSection(data, figures) +
+                LoadTestSection(data.projectFile, data.engineProject) + messagesSection(data) +
                 heading(QStringLiteral("Appendix: tables")) +
                 paragraph(QStringLiteral("The capacity table and the load-settlement tables of every case follow."));
     text.appendix = appendix(data);

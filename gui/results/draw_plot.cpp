@@ -219,7 +219,8 @@ void TPlotDrawing::DrawCurves() {
         for (const TFloatPoint& point : line.Points())
             path << Screen(point);
         c.drawPolyline(path);
-        for (int j = 0; plot.Markers > 0 && j < path.size(); j += plot.Markers)
+        const int every = line.Measured ? 1 : plot.Markers;
+        for (int j = 0; every > 0 && j < path.size(); j += every)
             DrawMarker(c, path[j], i, p);
     }
     c.restore();

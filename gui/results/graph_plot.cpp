@@ -59,5 +59,5 @@ void TGraphPlot::SetUnits(int u) {
 
 void TGraphPlot::ResetActive() {
     for (int i = 0; i < LineCount(); ++i)
-        Lines(i).Active = !LimitActive || i < kActiveLimit;
+        Lines(i).Active = !LimitActive || i < kActiveLimit || Lines(i).Measured;
 }

@@ -4,8 +4,9 @@
 // the whole life of the program; the plot data reader refills it after
 // every run, the plot window draws it and changes its display options.
 //
-// All curves of a graph have the same number of points (Count), and so have
-// the layer entries among themselves (LayerCount, one point each in
+// All computed curves of a graph have the same number of points (Count);
+// a measured curve appended after them has its own. The layer entries have
+// the same number among themselves (LayerCount, one point each in
 // practice). The graph owns its curves and entries, a curve its points.
 #pragma once
 
@@ -58,7 +59,7 @@ public:
     void SetUnits(int u);
 
     // Makes every curve active, then, with LimitActive, only the first
-    // kActiveLimit: what a window shows when it opens.
+    // kActiveLimit and the measured ones: what a window shows when it opens.
     void ResetActive();
     static constexpr int kActiveLimit = 20;
 

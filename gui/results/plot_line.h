@@ -40,6 +40,9 @@ public:
     QString fValueS;     // the curve's own name; empty: the default name
     bool Visible = true; // drawn; kept by the model when its window closes
     bool Active = true;  // takes part in the window: drawn if visible, listed
+    // A measured curve (a load test) drawn beside computed ones: always
+    // active, with a marker at every point whatever the graph's setting.
+    bool Measured = false;
 
 private:
     std::vector<TFloatPoint> fData;

@@ -1,5 +1,6 @@
 #include "project_results.h"
 
+#include "measured_curves.h"
 #include "plot_data_reader.h"
 #include "program_data.h"
 
@@ -15,7 +16,7 @@ QString oneLine(QString text) {
 } // namespace
 
 std::unique_ptr<TProgramData> ReadProjectResults(const QString& projectFile, TProjectTables& tables,
-                                                 TPlotModels& plots, QString& error) {
+                                                 TPlotModels& plots, QString& error, QString* loadTestFault) {
     const QFileInfo project(projectFile);
     auto data = TProgramData::CreateFromFile(tables, project.filePath(), 1, error);
     if (!error.isEmpty()) {
@@ -34,5 +35,8 @@ std::unique_ptr<TProgramData> ReadProjectResults(const QString& projectFile, TPr
         error = plotFile + QStringLiteral(": ") + oneLine(e.message());
         return nullptr;
     }
+    const auto fault = AddMeasuredCurves(plots, project.filePath());
+    if (fault && loadTestFault)
+        *loadTestFault = *fault;
     return data;
 }

@@ -11,7 +11,11 @@ class TProgramData;
 class TProjectTables;
 
 // Reads `projectFile` and then the plot data file beside it (same name,
-// extension .kv8p) into `plots`. On failure returns null and `error` is one
-// line naming the file that could not be read.
+// extension .kv8p) into `plots`, with the load tests kept beside the
+// project drawn on the load-settlement graphs. On failure returns null and
+// `error` is one line naming the file that could not be read. Load tests
+// that cannot be read leave the graphs without them and their fault in
+// `loadTestFault`, when given.
 std::unique_ptr<TProgramData> ReadProjectResults(const QString& projectFile, TProjectTables& tables,
-                                                 TPlotModels& plots, QString& error);
+                                                 TPlotModels& plots, QString& error,
+                                                 QString* loadTestFault = nullptr);

@@ -173,7 +173,7 @@ TEST(CalibrationText, JsonForScriptsAndATableForReaders) {
                                            "  trend passes computed     32\n"
                                            "\n"
                                            "  calibrated trend curve\n"
-                                           "     load (ton)   movement (in)\n"
+                                           "      load (ton)   movement (in)\n"
                                            "            0.00          0.0000\n"
                                            "          150.25          0.1250\n");
 }

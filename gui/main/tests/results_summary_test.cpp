@@ -25,8 +25,9 @@ TResultsSummaryDock& summaryOf(TMainForm& form) {
 
 void waitForSummary(TResultsSummaryDock& dock) {
     QSignalSpy shown(&dock, &TResultsSummaryDock::summaryShown);
-    if (dock.Busy())
+    if (dock.Busy()) {
         ASSERT_TRUE(shown.wait(30000));
+    }
 }
 
 // The cell of case row `row` under the heading that starts with `heading`.
