@@ -1,11 +1,14 @@
 #include "load_tests_dialog.h"
 
 #include "api/analysis.h"
+#include "calibration.h"
+#include "calibration_text.h"
 #include "file_dialog_seam.h"
 #include "interpretation_text.h"
 #include "load_test_set.h"
 #include "measured_curve_view.h"
 #include "message_seam.h"
+#include "project_curve.h"
 #include "project_defaults.h"
 #include "sidecar_file.h"
 #include "test_file_reader.h"
@@ -51,7 +54,7 @@ QString number(double value) { return QString::number(value, 'g', 6); }
 TLoadTestsDialog::TLoadTestsDialog(const QString& projectFile, QWidget* parent)
     : QDialog(parent), fProjectFile(projectFile), fList(new QListWidget), fImport(new QPushButton("&Import...")),
       fRename(new QPushButton("Re&name")), fRemove(new QPushButton("&Remove")),
-      fCalibrate(new QPushButton("&Calibrate...")), fPoints(new QTableWidget), fCurve(new TMeasuredCurveView),
+      fCalibrate(new QPushButton("&Calibrate")), fPoints(new QTableWidget), fCurve(new TMeasuredCurveView),
       fFitFrom(new QLineEdit), fInterpretation(new QPlainTextEdit) {
     setWindowTitle(QStringLiteral("Load Tests - %1").arg(QFileInfo(projectFile).fileName()));
     const qarvo::api::ProjectRead project = qarvo::api::readProjectFile(path(projectFile));
@@ -99,7 +102,7 @@ TLoadTestsDialog::TLoadTestsDialog(const QString& projectFile, QWidget* parent)
             fList->editItem(item);
     });
     connect(fRemove, &QPushButton::clicked, this, &TLoadTestsDialog::removeChosen);
-    connect(fCalibrate, &QPushButton::clicked, this, &TLoadTestsDialog::calibrate);
+    connect(fCalibrate, &QPushButton::clicked, this, &TLoadTestsDialog::Calibrate);
     connect(fList, &QListWidget::currentRowChanged, this, &TLoadTestsDialog::showTest);
     connect(fList, &QListWidget::itemChanged, this, &TLoadTestsDialog::renamed);
     connect(fFitFrom, &QLineEdit::editingFinished, this, [this] {
@@ -209,13 +212,15 @@ void TLoadTestsDialog::RemoveTest(int row) {
 }
 
 void TLoadTestsDialog::renamed(QListWidgetItem* item) {
-    if (fFilling)
-        return;
-    const int row = fList->row(item);
+    if (!fFilling)
+        RenameTest(fList->row(item), item->text());
+}
+
+void TLoadTestsDialog::RenameTest(int row, const QString& name) {
     if (row < 0 || row >= static_cast<int>(fTests.size()))
         return;
     const std::string oldName = fTests[static_cast<std::size_t>(row)].name;
-    const std::string newName = item->text().toStdString();
+    const std::string newName = name.toStdString();
     if (newName == oldName)
         return;
     std::vector<lt::LoadTest> tests = fTests;
@@ -298,4 +303,50 @@ void TLoadTestsDialog::showInterpretation(const lt::LoadTest& test) {
     fCurve->Show(curves, text(test.loadUnit), text(test.movementUnit));
 }
 
-void TLoadTestsDialog::calibrate() {}
+void TLoadTestsDialog::ChooseTest(int row) { fList->setCurrentRow(row); }
+
+QString TLoadTestsDialog::TestName(int row) const {
+    return row >= 0 && row < static_cast<int>(fTests.size()) ? text(fTests[static_cast<std::size_t>(row)].name)
+                                                             : QString();
+}
+
+QString TLoadTestsDialog::ResultText() const { return fInterpretation->toPlainText(); }
+
+// The project's first case fitted to the chosen test's loading branch; the
+// factors, the misfits and the calibrated curve come before the
+// interpretation,
+// and the graph shows the measured, predicted and calibrated curves in the
+// project's units.
+void TLoadTestsDialog::Calibrate() {
+    const lt::LoadTest* test = chosenTest();
+    if (!test || !fProject)
+        return;
+    const lt::ProjectCurve measured = lt::projectCurve(*test, *fProject);
+    if (measured.points.empty()) {
+        showMessage(this, TMessageKind::Error, kTitle,
+                    QStringLiteral("The test \"%1\" has no curve to calibrate against: %2")
+                        .arg(text(test->name), text(measured.error)));
+        return;
+    }
+    const lt::Curve loadingBranch(measured.points.begin(),
+                                  measured.points.begin() +
+                                      static_cast<std::ptrdiff_t>(lt::loadingBranchSize(measured.points)));
+    lt::CalibrationResult result;
+    try {
+        result = lt::calibrate(*fProject, loadingBranch);
+    } catch (const std::exception& e) {
+        showMessage(this, TMessageKind::Error, kTitle, QStringLiteral("No calibration: %1").arg(e.what()));
+        return;
+    }
+    showInterpretation(*test);
+    fInterpretation->setPlainText(
+        text(lt::calibrationTable(result, "Calibration of case " + std::to_string(result.caseNumber) +
+                                              " of the project against this test")) +
+        QStringLiteral("\n") + fInterpretation->toPlainText());
+    fCurve->Show({{text(test->name), measured.points},
+                  {QStringLiteral("Predicted"), result.predicted, false},
+                  {QStringLiteral("Calibrated (side %1, tip %2)")
+                       .arg(QString::number(result.sideFactor, 'f', 3), QString::number(result.tipFactor, 'f', 3)),
+                   result.calibrated, false}},
+                 text(result.units.load), text(result.units.movement));
+}

@@ -35,9 +35,18 @@ public:
     // Whether the tests kept beside the project changed.
     bool Changed() const { return fChanged; }
 
-    // What the buttons do, for the menu's tests as for the user.
+    // What the buttons and the list do, for the tests as for the user.
     void ImportTest(const QString& file);
+    void RenameTest(int row, const QString& name);
     void RemoveTest(int row);
+    void ChooseTest(int row);
+    void Calibrate();
+
+    int TestCount() const { return static_cast<int>(fTests.size()); }
+    QString TestName(int row) const;
+    // The chosen test's interpretation, and its calibration once made.
+    QString ResultText() const;
+    const TMeasuredCurveView& CurveView() const { return *fCurve; }
 
 private:
     void chooseTestFile();
@@ -46,7 +55,6 @@ private:
     void showTest(int row);
     void showPoints(const qarvo::loadtest::LoadTest& test);
     void showInterpretation(const qarvo::loadtest::LoadTest& test);
-    void calibrate();
     // Writes `tests` beside the project and shows them; false, with a
     // message and the tests as they were, when the file cannot be written.
     bool store(std::vector<qarvo::loadtest::LoadTest> tests, int chosen);

@@ -41,6 +41,7 @@ public:
     ~TMainForm() override;
 
     TProgramData& Project() { return *fProject; }
+    const TPlotModels& Plots() const { return fPlots; }
     TProjectTables& Tables() { return fTables; }
     QMdiArea& MdiArea() { return *fMdiArea; }
 

@@ -73,8 +73,12 @@ void TMainForm::ReliabilityAnalysisClick() {
     fReliability->raise();
 }
 
+// A saved project keeps its file as it is, so that its results stay those
+// of the project; a new or changed one is saved first, as a run saves it.
 void TMainForm::LoadTestsClick() {
-    if (!SaveForRun())
+    if (!WriteBackActiveChild())
+        return;
+    if ((GetDataChanged() || fProject->IsUnnamed()) && !SaveForRun())
         return;
     TLoadTestsDialog dialog(QFileInfo(fProject->FileName).absoluteFilePath(), this);
     dialog.exec();
