@@ -58,7 +58,11 @@ ProjectHandle readProject(const std::string& path) {
     return *project;
 }
 
-ResultsObject analyse(const ProjectHandle& project, bool settlement, std::optional<int> threads) {
+// side_factor and tip_factor scale the resistances of the trend
+// load-settlement pass (0.2 to 5; a factor outside raises ValueError), as
+// a calibration against a load test gives them.
+ResultsObject analyse(const ProjectHandle& project, bool settlement, std::optional<int> threads, double sideFactor,
+                      double tipFactor) {
     const std::string text = project.dataText();
     qarvo::api::ProjectRead read;
     qarvo::api::RunResults results;
@@ -69,6 +73,7 @@ ResultsObject analyse(const ProjectHandle& project, bool settlement, std::option
             qarvo::api::AnalysisOptions options;
             options.settlement = settlement;
             options.threads = threads.value_or(0);
+            options.trendFactors = {sideFactor, tipFactor};
             results = qarvo::api::analyse(*read.project, options);
         }
     }
@@ -310,8 +315,11 @@ PYBIND11_MODULE(qarvo, m) {
         "new_project", [](const std::string& units) { return ProjectHandle(units); }, py::arg("units") = "english",
         "a new project with the desktop program's defaults, in \"english\" or \"si\" units");
     m.def("analyse", &analyse, py::arg("project"), py::arg("settlement") = true, py::arg("threads") = py::none(),
+          py::arg("side_factor") = 1.0, py::arg("tip_factor") = 1.0,
           "analyses the project in-process: every case's capacity and, with settlement, its "
-          "load-settlement passes; threads: None for QARVO_THREADS or the machine's cores");
+          "load-settlement passes; threads: None for QARVO_THREADS or the machine's cores; "
+          "side_factor and tip_factor (0.2 to 5) scale the side and tip resistance of the trend "
+          "load-settlement pass, as a calibration against a load test gives them");
     m.def("run", &runWithFiles, py::arg("path"),
           "runs the analysis with files, as `qarvo run` does: the report, run notes, plot data and "
           "listings replace the previous ones beside the project");

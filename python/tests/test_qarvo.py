@@ -179,6 +179,19 @@ def test_two_threads_give_what_one_after_the_other_gives():
                     assert np.array_equal(ca.settlement[name][column], cb.settlement[name][column])
 
 
+def test_calibration_factors_change_the_trend_curve_only():
+    project = qarvo.read_project(str(EXAMPLES / "sand-over-clay.kv8d"))
+    plain = qarvo.analyse(project).cases[0]
+    tuned = qarvo.analyse(project, side_factor=1.3, tip_factor=0.7).cases[0]
+    for name in plain.capacity:
+        assert np.array_equal(plain.capacity[name], tuned.capacity[name])
+    for name in plain.settlement:
+        same = all(np.array_equal(plain.settlement[name][c], tuned.settlement[name][c]) for c in plain.settlement[name])
+        assert same == (name != "trend"), name
+    with pytest.raises(ValueError, match="from 0.2 to 5"):
+        qarvo.analyse(project, side_factor=6.0)
+
+
 def test_records_are_plain_rows():
     results = qarvo.analyse(qarvo.read_project(str(EXAMPLES / "sand-over-clay.kv8d")), settlement=False)
     records = results.to_records()
