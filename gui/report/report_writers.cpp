@@ -1,6 +1,7 @@
 #include "report_writers.h"
 
 #include "report_document.h"
+#include "pdf_compression.h"
 #include "plot_image.h"
 #include "report_figures.h"
 #include "report_table.h"
@@ -154,6 +155,7 @@ TReportWritten writePdf(QIODevice& file, const TReportData& data, const TReportT
                              QFont(QStringLiteral("DejaVu Sans"), kMarginPointSize), writer);
     const int pages = bodyPages + tables.PageCount();
     const TShapedText shaped(writer);
+    const TFastPdfCompression fast;
     QPainter painter(&writer);
     for (int i = 0; i < pages; ++i) {
         if (progress && !progress(i, pages))
