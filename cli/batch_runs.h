@@ -2,11 +2,12 @@
 // the process's current directory and writes working files of fixed names
 // there, and keeps process-wide state, so one process runs one engine call
 // at a time (TRunSequence waits for the call in progress). Runs in parallel
-// are therefore forked child processes, each running one project in its own
-// private working folder, at most `jobs` at a time; a fork costs no program
-// start, so that even short runs gain. An interrupted batch starts no
-// further project and lets the running ones finish (the children ignore the
-// terminal's Ctrl-C), so that every project either has its new results
+// therefore go to `jobs` forked worker processes, each running one project
+// after another in its private working folder as the parent hands them
+// out; a fork costs no program start, and a worker kept for many runs
+// spares each short run a process of its own. An interrupted batch starts
+// no further project and lets the running ones finish (the workers ignore
+// the terminal's Ctrl-C), so that every project either has its new results
 // whole or keeps its old ones.
 #pragma once
 

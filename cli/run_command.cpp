@@ -3,6 +3,8 @@
 // projects at once, and with --summary a table of their shafts.
 #include "batch_runs.h"
 #include "command.h"
+#include "dynlib.h"
+#include "engine_location.h"
 #include "interruption.h"
 #include "run_summary.h"
 #include "run_sequence.h"
@@ -15,7 +17,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <thread>
+#include <memory>
 #include <csignal>
 #include <unistd.h>
 
@@ -110,17 +112,19 @@ void runProject(TBatchRun& run) {
     run.output = (summaryLine(run.argument, outcome) + QLatin1Char('\n')).toUtf8();
 }
 
-// runProject in a child that shares the machine's cores with jobs - 1
-// others: the shaft cases of its run take their share of the cores, unless
-// QARVO_THREADS says how many.
-TRunOne runProjectBeside(int jobs) {
-    return [jobs](TBatchRun& run) {
-        if (qEnvironmentVariableIsEmpty("QARVO_THREADS")) {
-            const int cores = std::max(1u, std::thread::hardware_concurrency());
-            qputenv("QARVO_THREADS", QByteArray::number(std::max(1, cores / jobs)));
-        }
-        runProject(run);
-    };
+// The engine loaded once, before the child processes start: each child
+// finds it in place, instead of loading and linking it anew for its one
+// run, which on a machine of two cores took more time than the runs of
+// small projects. A child reports an engine that cannot be loaded itself.
+std::unique_ptr<TDynamicLibrary> loadedEngine() {
+    auto engine = std::make_unique<TDynamicLibrary>(
+        QDir(EngineFolder(QCoreApplication::applicationDirPath())).filePath(TRunSequence::engineFileName()));
+    try {
+        engine->open();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+    return engine;
 }
 
 void report(const TBatchRun& run) {
@@ -178,11 +182,19 @@ int runCommand(const QStringList& arguments) {
     err.flush();
     CatchInterrupts();
     const TBatchProgress progress = progressLine(static_cast<int>(runs.size()));
-    if (request->jobs == 1 || runs.size() < 2)
+    if (request->jobs == 1 || runs.size() < 2) {
         runOneByOne(runs, progress);
-    else
-        RunInChildProcesses(runs, request->jobs, InterruptRequested(), runProjectBeside(request->jobs), report,
-                            progress);
+    } else {
+        const auto engine = loadedEngine();
+        // Each run's cases take every core, as they do one project at a
+        // time: a large project next to small ones then has the cores the
+        // small ones leave, and the machine has no idle core while a run
+        // is left (measured on two cores: a batch of one large and ten
+        // small projects as fast as one at a time, a few large ones 10 %
+        // faster, where a share of the cores for each run made the first
+        // 46 % slower).
+        RunInChildProcesses(runs, request->jobs, InterruptRequested(), runProject, report, progress);
+    }
     int notRun = 0;
     for (const TBatchRun& run : runs) {
         allNormal = allNormal && run.succeeded;
