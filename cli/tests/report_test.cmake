@@ -143,3 +143,15 @@ string(REGEX REPLACE "[ \t]+" " " text "${text}")
 expect_text("the first page" "The run gave 1 warning and 0 errors")
 pdf_text("${WORK}/deep.pdf")
 expect_text("the warnings" "Warning (case 1): INCREASE THE SOIL DEPTH TO GIVE ENOUGH LENGTH FOR")
+
+# --- a load test kept beside the project: its section and its curve ---
+file(COPY "${EXAMPLES}/sand-over-clay.kv8d" "${EXAMPLES}/sand-over-clay.loadtest.csv" DESTINATION "${WORK}")
+qarvo(loadtest attach sand-over-clay.kv8d sand-over-clay.loadtest.csv)
+expect_success("qarvo loadtest attach")
+qarvo(report sand-over-clay.kv8d -o tested.pdf --run)
+expect_success("qarvo report of a project with a load test")
+pdf_text("${WORK}/tested.pdf")
+expect_text("the load test section" "Load tests" "TS-1 test shaft" "A static test from sand-over-clay.loadtest.csv"
+            "Davisson o")
+expect_pattern("the load test section" "Davisson o.*set limit 523\\.3 0\\.5357")
+expect_pattern("the load test section" "Hansen 80 % 582\\.5 1\\.423 r² 0\\.9905, points 7-14")
