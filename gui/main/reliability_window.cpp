@@ -25,7 +25,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QComboBox>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
@@ -60,6 +63,41 @@ QPixmap graphImage(const ResultTable& table, void (*build)(const ResultTable&, T
     return plot.LineCount() > 0 ? QPixmap::fromImage(RenderPlotImage(plot, kGraphSize, kPixelsPerInch)) : QPixmap();
 }
 
+// A cell edited in a combo box of the names it may hold, where other text
+// may still be typed (the table's reader says what it does not know).
+class TChoiceDelegate : public QStyledItemDelegate {
+public:
+    TChoiceDelegate(QStringList choices, QObject* parent)
+        : QStyledItemDelegate(parent), fChoices(std::move(choices)) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
+        auto* box = new QComboBox(parent);
+        box->setEditable(true);
+        box->addItems(fChoices);
+        return box;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        static_cast<QComboBox*>(editor)->setCurrentText(index.data().toString());
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        model->setData(index, static_cast<QComboBox*>(editor)->currentText().trimmed());
+    }
+
+private:
+    QStringList fChoices;
+};
+
+QStringList layerChoices(const std::optional<qarvo::input::ProjectInput>& project) {
+    QStringList choices{QStringLiteral("*")};
+    for (std::size_t layer = 1; project && layer <= project->layers.size(); ++layer)
+        choices << QString::number(layer);
+    return choices;
+}
+
+QStringList parameterChoices() {
+    return QString::fromStdString(qarvo::reliability::parameterNames()).split(QStringLiteral(", "));
+}
+
 } // namespace
 
 TfrmReliability::TfrmReliability(QString projectFile, QWidget* parent)
@@ -83,6 +121,11 @@ void TfrmReliability::buildLayout() {
     fTable = new QTableWidget(0, static_cast<int>(kColumns.size()), this);
     fTable->setHorizontalHeaderLabels(kColumns);
     fTable->horizontalHeader()->setStretchLastSection(true);
+    fTable->setItemDelegateForColumn(0, new TChoiceDelegate(layerChoices(projectOf(fProjectFile)), fTable));
+    fTable->setItemDelegateForColumn(1, new TChoiceDelegate(parameterChoices(), fTable));
+    fTable->setItemDelegateForColumn(
+        2, new TChoiceDelegate({QStringLiteral("normal"), QStringLiteral("lognormal"), QStringLiteral("uniform")},
+                               fTable));
     auto* addRow = new QPushButton(QStringLiteral("&Add Variable"), this);
     auto* removeRow = new QPushButton(QStringLiteral("&Remove Variable"), this);
     connect(addRow, &QPushButton::clicked, this, [this] { fTable->insertRow(fTable->rowCount()); });
@@ -131,17 +174,22 @@ void TfrmReliability::buildLayout() {
     buttons->addWidget(fCancel);
     buttons->addWidget(fProgress, 1);
     buttons->addWidget(fSave);
-    auto* graphs = new QHBoxLayout;
-    graphs->addWidget(fDistribution);
-    graphs->addWidget(fTornado);
+    // The summary and each graph on a page of their own below the inputs,
+    // so that the window keeps its size when the results come.
+    fDistribution->setAlignment(Qt::AlignCenter);
+    fTornado->setAlignment(Qt::AlignCenter);
+    auto* results = new QTabWidget(this);
+    results->addTab(fSummary, QStringLiteral("Summary"));
+    results->addTab(fDistribution, QStringLiteral("Distribution of QU"));
+    results->addTab(fTornado, QStringLiteral("Sensitivity"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(fTable);
+    layout->addWidget(fTable, 1);
     layout->addLayout(tableButtons);
     layout->addLayout(settings);
     layout->addLayout(buttons);
-    layout->addWidget(fSummary);
-    layout->addLayout(graphs);
+    layout->addWidget(results, 3);
     setRunning(false);
+    resize(900, 800);
 }
 
 void TfrmReliability::fillTable(const QString& csv) {
