@@ -105,6 +105,11 @@ ChildResult Child::wait(int seconds) {
     return result;
 }
 
+void Child::interrupt() {
+    if (pid_ > 0)
+        ::kill(pid_, SIGINT);
+}
+
 ChildResult runChild(const ChildSetup& setup, int seconds) { return Child(setup).wait(seconds); }
 
 } // namespace qarvo::faults

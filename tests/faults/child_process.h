@@ -37,6 +37,8 @@ public:
 
     // Waits at most `seconds`; a child still running then is killed.
     ChildResult wait(int seconds);
+    // Sends the child the signal a terminal's Ctrl-C sends.
+    void interrupt();
 
 private:
     void drain(ChildResult& result);

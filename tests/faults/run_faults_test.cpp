@@ -7,7 +7,10 @@
 
 #include <sys/mount.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -274,6 +277,50 @@ TEST(RunFaults, OverlappingRunsInOneFolderGiveTheOutputsOfSequentialRuns) {
         std::cout << s.what << " at once: " << kTries << " tries, " << differing << " differing from sequential runs\n";
         EXPECT_EQ(differing, 0) << s.what;
     }
+}
+
+// Ctrl-C during qarvo run -j 2 over sixteen projects, once the first has
+// its results: the runner starts no further project, the running ones
+// finish, and every project has either its new results, whole, or its
+// previous ones, untouched.
+TEST(RunFaults, AnInterruptedParallelBatchLeavesEveryProjectWholeOrAsItWas) {
+    constexpr int kProjects = 16;
+    TempFolder folder;
+    std::vector<std::string> names;
+    for (int k = 1; k <= kProjects; ++k) {
+        names.push_back("pier" + std::to_string(k) + ".kv8d");
+        putPreviousResults(putProject(folder.path(), "pier" + std::to_string(k), QARVO_HEAVIEST_PROJECT));
+    }
+    std::vector<std::string> arguments{"-j", "2"};
+    arguments.insert(arguments.end(), names.begin(), names.end());
+    // The result files of a project that are no longer the previous ones.
+    const auto newResults = [&](const std::string& name) {
+        int count = 0;
+        for (const char* ext : kResultExtensions)
+            count += readFile((folder.path() / name).replace_extension(ext)) != std::string("previous ") + ext + "\n";
+        return count;
+    };
+    Child runner(runnerSetup(folder.path(), arguments));
+    const auto firstDone = [&] {
+        return std::any_of(names.begin(), names.end(), [&](const std::string& name) { return newResults(name) == 4; });
+    };
+    for (int waited = 0; waited < 30000 && !firstDone(); waited += 5)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    runner.interrupt();
+    const ChildResult r = runner.wait(120);
+    EXPECT_EQ(r.exitCode, 130) << describe(r);
+    int fresh = 0;
+    for (const std::string& name : names) {
+        const int changed = newResults(name);
+        EXPECT_TRUE(changed == 0 || changed == 4) << name << ": " << changed << " result files new";
+        fresh += changed == 4 ? 1 : 0;
+    }
+    EXPECT_GE(fresh, 1);
+    EXPECT_LT(fresh, kProjects);
+    EXPECT_TRUE(contains(r.err, "qarvo run: interrupted; " + std::to_string(kProjects - fresh) +
+                                    " projects were not run"))
+        << r.err;
+    EXPECT_EQ(static_cast<int>(std::count(r.out.begin(), r.out.end(), '\n')), fresh) << r.out;
 }
 
 TEST(RunFaults, ResultsLandAtTheirFullNamesAndTheReportNamesTheProjectsFolder) {
