@@ -187,10 +187,11 @@ TEST_F(ElevationDrawing, WritesADepthScaleLeftOfTheBands) {
     EXPECT_LE(ticks.back().Row, 799);
     for (std::size_t i = 0; i < ticks.size(); ++i) {
         EXPECT_EQ(image.pixel(layout.BandLeft - 2, ticks[i].Row) & 0xFFFFFF, 0u) << i;
-        if (i > 0) // nothing between two ticks but the scale's line
+        if (i > 0) { // nothing between two ticks but the scale's line
             EXPECT_EQ(image.pixel(layout.BandLeft - 2, (ticks[i - 1].Row + ticks[i].Row) / 2) &
                           0xFFFFFF,
                       0xFFFFFFu);
+        }
     }
     // Every labelled tick is 5 ft deeper than the one above it.
     EXPECT_DOUBLE_EQ(ticks[5].Depth, 5.0);
