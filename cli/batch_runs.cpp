@@ -43,10 +43,13 @@ bool decode(const QByteArray& body, std::vector<TBatchRun>& runs) {
     return true;
 }
 
-bool writeAll(int fd, const char* bytes, std::size_t size) {
+// Calls `step` (a read or a write of what is left from `done` on) until
+// `size` bytes went through; false at the end of the pipe or on an error.
+template <typename Step>
+bool wholly(std::size_t size, Step step) {
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t n = ::write(fd, bytes + done, size - done);
+        const ssize_t n = step(done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -56,18 +59,12 @@ bool writeAll(int fd, const char* bytes, std::size_t size) {
     return true;
 }
 
-// False at the end of the pipe or on an error.
+bool writeAll(int fd, const char* bytes, std::size_t size) {
+    return wholly(size, [&](std::size_t done) { return ::write(fd, bytes + done, size - done); });
+}
+
 bool readExactly(int fd, char* bytes, std::size_t size) {
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::read(fd, bytes + done, size - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
+    return wholly(size, [&](std::size_t done) { return ::read(fd, bytes + done, size - done); });
 }
 
 // A worker process: it runs the run whose index the parent sends, hands
