@@ -7,6 +7,9 @@
 #   attach_and_list  tests kept beside the project, a name taken twice
 #                    refused, and a damaged NAME.kv8m neither listed nor
 #                    written over
+#   calibrate        the project's trend curve fitted to its only test, to
+#                    the test named, and refused without tests, with
+#                    several and none named, and for an unknown name
 include(${CMAKE_CURRENT_LIST_DIR}/cli_test_functions.cmake)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -81,6 +84,24 @@ elseif(CASE STREQUAL "attach_and_list")
   if(NOT kept STREQUAL "qarvo load tests, layout 7\n")
     message(FATAL_ERROR "a load test file of a newer version was written over")
   endif()
+elseif(CASE STREQUAL "calibrate")
+  qarvo(loadtest calibrate "${project}")
+  expect_failure(1 "no load tests are attached to it")
+  qarvo(loadtest attach "${project}" "${test}")
+  expect_success("attach")
+  qarvo(loadtest calibrate "${project}" --json)
+  expect_success("calibrate the only test")
+  expect_output("^{\"case\": 1, \"side_factor\": 0\\.67[0-9]*, \"tip_factor\": 2\\.5[0-9]*, ")
+  expect_output("\"units\": {\"load\": \"ton\", \"movement\": \"in\"}, \"calibrated\": \\[\\[0, 0\\], ")
+  qarvo(loadtest attach "${project}" ocell.csv)
+  expect_success("attach a second test")
+  qarvo(loadtest calibrate "${project}")
+  expect_failure(2 "the project has 2 load tests: name one with --test NAME")
+  qarvo(loadtest calibrate "${project}" --test "TS-9")
+  expect_failure(1 "no load test is named TS-9")
+  qarvo(loadtest calibrate "${project}" --test "ts-1 test shaft")
+  expect_success("calibrate the test named")
+  expect_output("^case 1 of sand-over-clay\\.kv8d calibrated against the load test TS-1 test shaft\n  side resistance factor    0\\.67")
 else()
   message(FATAL_ERROR "unknown case ${CASE}")
 endif()

@@ -13,6 +13,7 @@
 #include "sidecar_file.h"
 #include "test_file_reader.h"
 #include "test_interpretation.h"
+#include "whole_file.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -25,7 +26,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -147,14 +147,12 @@ void TLoadTestsDialog::fillList(int chosen) {
 }
 
 bool TLoadTestsDialog::store(std::vector<lt::LoadTest> tests, int chosen) {
+    if (!fReadable)
+        return false; // never over tests that could not be read (said when the dialog opened)
     const QString file = QFile::decodeName(lt::sidecarPath(path(fProjectFile)).c_str());
-    QSaveFile out(file);
-    const std::string content = lt::sidecarText(tests);
-    if (!out.open(QIODevice::WriteOnly) ||
-        out.write(content.data(), static_cast<qint64>(content.size())) != static_cast<qint64>(content.size()) ||
-        !out.commit()) {
+    if (const auto failure = WriteWholeFile(file, QByteArray::fromStdString(lt::sidecarText(tests)))) {
         showMessage(this, TMessageKind::Error, kTitle,
-                    QStringLiteral("%1 cannot be written: %2. The tests are as they were.").arg(file, out.errorString()));
+                    QStringLiteral("%1 cannot be written: %2. The tests are as they were.").arg(file, *failure));
         fillList(fList->currentRow());
         return false;
     }

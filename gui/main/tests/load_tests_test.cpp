@@ -102,3 +102,23 @@ TEST_F(LoadTestsTest, InterpretedCalibratedAndDrawnBesideTheComputedCurves) {
     EXPECT_GT(plain, 0);
     EXPECT_GT(marked, plain + 17 * 4);
 }
+
+// A file of tests that cannot be read (a later layout here) is never
+// written over: the dialog says why and changes nothing.
+TEST_F(LoadTestsTest, AFileOfTestsThatCannotBeReadIsLeftAsItIs) {
+    const QString project = CopyExample("sand-over-clay.kv8d", "pier.kv8d");
+    ShowForm({project});
+    const QByteArray later = "qarvo load tests, layout 9\n\ntest\n# name: TS-9\nend test\n";
+    QFile sidecar(InFolder("pier.kv8m"));
+    ASSERT_TRUE(sidecar.open(QIODevice::WriteOnly));
+    sidecar.write(later);
+    sidecar.close();
+    TLoadTestsDialog dialog(project);
+    ASSERT_FALSE(MessageTexts().isEmpty());
+    EXPECT_TRUE(MessageTexts().last().contains("cannot be read")) << MessageTexts().last().toStdString();
+    dialog.ImportTest(kTestFile);
+    EXPECT_EQ(dialog.TestCount(), 0);
+    EXPECT_FALSE(dialog.Changed());
+    ASSERT_TRUE(sidecar.open(QIODevice::ReadOnly));
+    EXPECT_EQ(sidecar.readAll(), later);
+}
