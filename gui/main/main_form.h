@@ -96,8 +96,8 @@ public:
     void SetDesignMethod(int nlrfd);       // 1 LRFD, 2 ASD
     void SetComputationMethod(int method); // 1 design load, 2 shaft length
     void RunAnalysisClick();
-    // Saves the project as Run does, then shows the reliability window of
-    // the saved project.
+    // Saves a new or changed project as Run does, then shows the
+    // reliability window of the saved project.
     void ReliabilityAnalysisClick();
     // Data > Load Tests: the tests kept beside the saved project; when they
     // change, the load-settlement graphs show them anew.
@@ -109,6 +109,9 @@ public:
     // saved file is the project on the screen, named, with layers thick
     // enough to run.
     bool SaveForRun();
+    // As SaveForRun, but a saved project that was not changed keeps its
+    // file as it is, so that its last run's results stay current.
+    bool SaveIfChanged();
 
     // --- state ---
     bool FChanged = false;

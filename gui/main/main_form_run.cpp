@@ -59,8 +59,16 @@ bool TMainForm::SaveForRun() {
     return filesaved && !fProject->IsUnnamed() && CheckData();
 }
 
+bool TMainForm::SaveIfChanged() {
+    if (!WriteBackActiveChild())
+        return false;
+    if (GetDataChanged() || fProject->IsUnnamed())
+        return SaveForRun();
+    return CheckData();
+}
+
 void TMainForm::ReliabilityAnalysisClick() {
-    if (!SaveForRun())
+    if (!SaveIfChanged())
         return;
     const QString projectFile = QFileInfo(fProject->FileName).absoluteFilePath();
     if (fReliability && fReliability->ProjectFile() != projectFile)
@@ -73,12 +81,8 @@ void TMainForm::ReliabilityAnalysisClick() {
     fReliability->raise();
 }
 
-// A saved project keeps its file as it is, so that its results stay those
-// of the project; a new or changed one is saved first, as a run saves it.
 void TMainForm::LoadTestsClick() {
-    if (!WriteBackActiveChild())
-        return;
-    if ((GetDataChanged() || fProject->IsUnnamed()) && !SaveForRun())
+    if (!SaveIfChanged())
         return;
     TLoadTestsDialog dialog(QFileInfo(fProject->FileName).absoluteFilePath(), this);
     dialog.exec();

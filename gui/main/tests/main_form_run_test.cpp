@@ -1,7 +1,9 @@
 #include "layer_thickness_check.h"
 #include "main_window_fixture.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 
 #include <optional>
@@ -106,6 +108,30 @@ TEST_F(RunCommandTest, RunsTheSavedProjectAndLeavesNoScratchFiles) {
     EXPECT_TRUE(form.showtzcurves);
     EXPECT_TRUE(form.findChild<QAction*>("SpeedButton8")->isEnabled()) << "the graph buttons follow the results";
     EXPECT_TRUE(form.findChild<QAction*>("ToolViewOutput")->isEnabled());
+}
+
+// Opening the reliability window saves a changed project, as a run does,
+// but leaves an unchanged one's file alone: rewriting it would make the last
+// run's results look older than the project, and the report refuse them.
+TEST_F(RunCommandTest, ReliabilityAnalysisSavesAChangedProjectOnly) {
+    const QString project = CopyExample(kExample, "pier.kv8d");
+    const QDateTime anHourAgo = QDateTime::currentDateTime().addSecs(-3600);
+    {
+        QFile file(project);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(anHourAgo, QFileDevice::FileModificationTime));
+    }
+    TMainForm& form = ShowForm({project});
+
+    form.ReliabilityAnalysisClick();
+    EXPECT_EQ(QFileInfo(project).lastModified().toSecsSinceEpoch(), anHourAgo.toSecsSinceEpoch());
+
+    form.Project().Title = "Pier 3";
+    form.SetDataChanged(true);
+    form.ReliabilityAnalysisClick();
+    EXPECT_GT(QFileInfo(project).lastModified(), anHourAgo);
+    EXPECT_FALSE(form.GetDataChanged());
+    EXPECT_TRUE(MessageTexts().isEmpty());
 }
 
 TEST_F(RunCommandTest, AMissingEngineFailsToInitialiseAndRunsNothing) {
